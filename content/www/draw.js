@@ -1,0 +1,94 @@
+// The drawing page. A point is [x, y], each from -1 to 1, with the origin in the middle of the paper and y upwards.
+import { pushedTexts, sendStrokes, showState, sleep } from "./phone.js";
+
+const PEN_WIDTH = 0.07;
+const LEAST_STEP = 0.015;
+const MOST_POINTS = 2000; // Keeps a request small, however long the child scribbles.
+const SEND_MS = 100;
+const RESEND_MS = 1000;
+
+const paper = document.getElementById("paper");
+const pen = paper.getContext("2d");
+const strokes = [];
+let finger = null;
+let unsent = false;
+let sending = false;
+
+function paint() {
+    const half = paper.width / 2;
+    pen.setTransform(half, 0, 0, -half, half, half);
+    pen.clearRect(-1, -1, 2, 2);
+    Object.assign(pen, { lineWidth: PEN_WIDTH, lineCap: "round", lineJoin: "round" });
+    pen.strokeStyle = getComputedStyle(paper).color;
+    for (const stroke of strokes) {
+        pen.beginPath();
+        for (const [x, y] of stroke) pen.lineTo(x, y);
+        pen.stroke();
+    }
+}
+
+// One request at a time, so that an older drawing never overtakes a newer one.
+async function changed() {
+    while (strokes.length > 1 && strokes.flat().length > MOST_POINTS) strokes.shift();
+    paint();
+    unsent = true;
+    if (sending) return;
+    sending = true;
+    while (unsent) {
+        unsent = false;
+        const arrived = await sendStrokes(strokes);
+        if (!arrived) unsent = true;
+        await sleep(arrived ? SEND_MS : RESEND_MS);
+    }
+    sending = false;
+}
+
+function pointOf({ clientX, clientY }) {
+    const box = paper.getBoundingClientRect();
+    const scaled = (fraction) => Number(Math.max(-1, Math.min(1, 2 * fraction - 1)).toFixed(3));
+    return [scaled((clientX - box.left) / box.width), scaled((box.bottom - clientY) / box.height)];
+}
+
+paper.addEventListener("pointerdown", (event) => {
+    if (finger) return;
+    paper.setPointerCapture(event.pointerId);
+    const [x, y] = pointOf(event);
+    // A line needs two different points, and a mere touch should leave a dot.
+    finger = { id: event.pointerId, stroke: [[x, y], [x, Number((y - 0.001).toFixed(3))]] };
+    strokes.push(finger.stroke);
+    changed();
+});
+
+paper.addEventListener("pointermove", (event) => {
+    if (finger?.id !== event.pointerId) return;
+    const { stroke } = finger;
+    const [x, y] = pointOf(event);
+    const [lastX, lastY] = stroke[stroke.length - 1];
+    if (Math.hypot(x - lastX, y - lastY) < LEAST_STEP) return;
+    if (stroke.push([x, y]) > MOST_POINTS) stroke.shift();
+    changed();
+});
+
+for (const type of ["pointerup", "pointercancel"]) {
+    paper.addEventListener(type, (event) => {
+        if (finger?.id === event.pointerId) finger = null;
+    });
+}
+
+document.getElementById("undo").addEventListener("click", () => {
+    strokes.pop();
+    changed();
+});
+
+document.getElementById("clear").addEventListener("click", () => {
+    strokes.length = 0;
+    changed();
+});
+
+// The TV has nothing to tell this page; the polls only show whether it is still there.
+async function watchLink() {
+    for await (const text of pushedTexts()) void text;
+}
+
+showState("drawing");
+watchLink();
