@@ -107,6 +107,12 @@ Figure Figure::Cropped(Point top_left, Point bottom_right) const {
     return part;
 }
 
+Figure Figure::Around(const std::vector<Point>& points, float margin) const {
+    const auto [left, right] = std::ranges::minmax(points, {}, &Point::x);
+    const auto [top, bottom] = std::ranges::minmax(points, {}, &Point::y);
+    return Cropped({left.x - margin, top.y - margin}, {right.x + margin, bottom.y + margin});
+}
+
 Figure Figure::Colored(Color color) const {
     Figure colored = *this;
     ReplaceAll(colored.body, "currentColor", color.Hex());

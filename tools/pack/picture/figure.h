@@ -56,6 +56,8 @@ struct Figure {
     Figure Rotated(float degrees) const;
     /// The part between two corners as a figure of its own.
     Figure Cropped(Point top_left, Point bottom_right) const;
+    /// Cropped to the points and a margin round them.
+    Figure Around(const std::vector<Point>& points, float margin) const;
     /// With `color` wherever it says currentColor.
     Figure Colored(Color color) const;
 };

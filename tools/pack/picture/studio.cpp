@@ -1,13 +1,14 @@
 #include "pack/picture/studio.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "pack/picture/makers/makers.h"
 
 namespace pack {
 namespace {
 
-constexpr std::string_view kCommonOptions = "size color flip rotate opacity silhouette crossed pad";
+constexpr std::string_view kCommonOptions = "size color flip rotate opacity silhouette crossed pad trim";
 
 bool Lists(std::string_view words, std::string_view word) {
     return fmt::format(" {} ", words).find(fmt::format(" {} ", word)) != std::string::npos;
@@ -73,6 +74,7 @@ Figure Studio::DrawBare(const Source& word) const {
 }
 
 Figure Studio::Finish(Figure figure, const Source& options) const {
+    if (options["trim"].Bool(false)) figure = Trimmed(figure);
     if (options["color"]) figure = figure.Colored(palette.Parse(options["color"]));
     if (options["silhouette"]) figure = Silhouette(figure, palette.Parse(options["silhouette"]));
     if (options["flip"].Bool(false)) figure = figure.Grouped(R"svg(transform="scale(-1 1)")svg");
@@ -85,6 +87,36 @@ Figure Studio::Finish(Figure figure, const Source& options) const {
     figure.height += 2 * pad.y;
     if (figure.border > 0) figure.border += std::max(pad.x, pad.y);
     return figure;
+}
+
+Drawing Studio::Frame(const Figure& figure) const {
+    const auto whole = [](float length) { return std::max(1.f, std::ceil(length - 0.01f)); };
+    const float width = whole(figure.width), height = whole(figure.height);
+    return {.svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                               R"(viewBox="{} {} {} {}" preserveAspectRatio="none" color="{}">{}</svg>)",
+                               -width / 2, -height / 2, width, height, palette.ink.Hex(), figure.body),
+            .width = width,
+            .height = height,
+            .border = figure.border,
+            .text = figure.text};
+}
+
+Figure Studio::Trimmed(const Figure& figure) const {
+    constexpr int kSide = 256;
+    const Drawing drawing = Frame(figure);
+    const Raster raster = Render(drawing, kSide, kSide);
+    int left = kSide, top = kSide, right = 0, bottom = 0;
+    for (int pixel = 0; pixel < kSide * kSide; ++pixel) {
+        if (uint8_t(raster.rgba[pixel * 4 + 3]) < 32) continue;
+        left = std::min(left, pixel % kSide);
+        right = std::max(right, pixel % kSide + 1);
+        top = std::min(top, pixel / kSide);
+        bottom = pixel / kSide + 1;
+    }
+    const auto place = [&](float x, float y) {
+        return Point{(x / kSide - 0.5f) * drawing.width, (y / kSide - 0.5f) * drawing.height};
+    };
+    return left < right ? figure.Cropped(place(left, top), place(right, bottom)) : figure;
 }
 
 Figure Studio::Text(std::string_view text, float font, Color color) const {
@@ -109,6 +141,17 @@ Figure Studio::Crossed(const Figure& figure) const {
     crossed.Line(end * -1, end, Stroke(palette.white, width * 1.7f));
     crossed.Line(end * -1, end, Stroke(palette.ink, width));
     return crossed;
+}
+
+Figure Studio::Face() const {
+    Figure face{100, 56};
+    for (const float side : {-1.f, 1.f}) {
+        face.Ellipse({side * 38, 8}, {11, 7}, {palette.white.Mixed({255, 255, 255, 0}, 0.6f)});
+        face.Ellipse({side * 22, -12}, {8, 10}, {palette.ink});
+        face.Circle({side * 22 + 2.5f, -16}, 3, {palette.white});
+    }
+    face.Path("M-14 10Q0 26 14 10", Stroke(palette.ink, 6));
+    return face;
 }
 
 }  // namespace pack

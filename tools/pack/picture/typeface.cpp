@@ -31,7 +31,9 @@ int Trace(const Points*... points, void* path) {
     return 0;
 }
 
-bool MayStartLine(std::string_view character) {
+/// Punctuation stays with what it follows, and a number stays whole.
+bool MayStartLine(std::string_view text, size_t at, std::string_view character) {
+    if (at > 0 && g_ascii_isdigit(text[at - 1]) && g_ascii_isdigit(text[at])) return false;
     return std::string_view("，。！？、：；”）,.!?]} ").find(character) == std::string_view::npos;
 }
 
@@ -84,7 +86,7 @@ Figure Typeface::Write(std::string_view text, const TextStyle& style) const {
         }
         const Glyph& glyph = glyphs_->Of(character);
         const bool full = style.wrap > 0 && (lines.back().width + glyph.advance) * scale > style.wrap;
-        if (full && MayStartLine(character)) lines.emplace_back();
+        if (full && MayStartLine(text, at - character.size(), character)) lines.emplace_back();
         lines.back().Add({.body = fmt::format(R"(<path d="{}"/>)", glyph.path)}, {lines.back().width, kMiddle});
         lines.back().width += glyph.advance;
     }

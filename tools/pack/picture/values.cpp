@@ -21,6 +21,11 @@ int ReadInt(const Source& value, int least, int most) {
     return number;
 }
 
+int ReadCrossed(const Source& value, int count) {
+    if (!value || value.Text() == "false") return 0;
+    return value.Text() == "true" ? count : ReadInt(value, 0, count);
+}
+
 std::vector<Source> ReadOneOrMore(const Source& value) {
     return value && !value.IsList() ? std::vector{value} : value.Items();
 }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "pack/picture/figure.h"
 
@@ -14,6 +15,8 @@ Point ReadPoint(const Source& value, Point fallback = {});
 /// The same, but above zero.
 Point ReadSize(const Source& value, Point fallback = {});
 int ReadInt(const Source& value, int least, int most);
+/// How many of `count` things are taken away: a number, or true for all.
+int ReadCrossed(const Source& value, int count);
 /// A list's items, or a lone value as a list of one.
 std::vector<Source> ReadOneOrMore(const Source& value);
 /// An alignment as Row and Column take it.

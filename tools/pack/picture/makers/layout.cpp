@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kGap = 24;
 
-/// With `item`, every part is fitted to that size; numerals and signs keep in step with it.
+/// With `item`, every part is fitted to that size.
 std::vector<Figure> DrawParts(const Studio& studio, const Source& list, const Source& options) {
     std::vector<Figure> parts;
     for (const Source& item : list.Items()) {

@@ -25,5 +25,12 @@ inline constexpr float kSymbolFont = 130;
 MakeFigure MakeArt, MakeText, MakeRow, MakeColumn, MakeGrid, MakeLayers;  // layout.cpp
 MakeFigure MakeCard, MakeRing, MakeBubble;                                // cards.cpp
 MakeFigure MakeGroup, MakeSum, MakeEquation;                              // sums.cpp
+MakeFigure MakeBond, MakeTenFrame, MakeSticks, MakeNumberLine, MakeDots;  // numbers.cpp
+MakeFigure MakeClock, MakeDigital;                                        // clocks.cpp
+MakeFigure MakeCoin, MakeNote;                                            // money.cpp
+MakeFigure MakeShape;                                                     // shapes.cpp
+MakeFigure MakeSolid, MakeBlocks;                                         // solids.cpp
+MakeFigure MakeStrip, MakeRuler, MakeBalance;                             // measures.cpp
+MakeFigure MakeArrow, MakeTick, MakeCross;                                // marks.cpp
 
 }  // namespace pack

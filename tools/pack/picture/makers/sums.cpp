@@ -12,7 +12,8 @@ constexpr int kMostThings = 100;
 
 /// Small numbers make the patterns that are known at a glance; larger ones stand in fives, then in tens.
 int ColumnsFor(int count) {
-    return count <= 4 ? 2 : count <= 6 || count == 9 ? 3 : count == 7 || count == 8 ? 4 : count <= 20 ? 5 : 10;
+    constexpr int kPatterns[] = {1, 1, 2, 2, 2, 3, 3, 4, 4, 5};
+    return count < 10 ? kPatterns[count] : count <= 20 ? 5 : 10;
 }
 
 Figure EmptyPlate(const Palette& palette, float item) {
@@ -71,12 +72,14 @@ std::vector<std::string> Tokens(std::string text) {
 
 Figure MakeGroup(const Studio& studio, const Source& value, const Source& options) {
     Group group{DrawThing(studio, value, options), ReadInt(options.Required("count"), 0, kMostThings)};
-    if (const Source crossed = options["crossed"]) {
-        group.crossed = crossed.Text() == "true" ? group.count : ReadInt(crossed, 0, group.count);
-    }
+    group.crossed = ReadCrossed(options["crossed"], group.count);
     if (options["columns"]) group.columns = ReadInt(options["columns"], 1, kMostThings);
     group.gap = options["gap"].Number(group.gap);
-    return group.Draw(studio);
+    if (!options["pile"].Bool(false) || group.count == 0) return group.Draw(studio);
+
+    // A pile is the same rows upside down, with each thing turned upright again.
+    group.thing = group.thing.Rotated(180);
+    return group.Draw(studio).Rotated(180);
 }
 
 Figure MakeSum(const Studio& studio, const Source& value, const Source& options) {
