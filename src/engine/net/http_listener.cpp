@@ -1,0 +1,167 @@
+#include "engine/net/http_listener.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <cstring>
+#include <deque>
+#include <future>
+#include <list>
+#include <mutex>
+#include <thread>
+
+#include "engine/base/descriptor.h"
+#include "engine/base/error.h"
+#include "engine/base/global.h"
+#include "engine/net/http_connection.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Beyond this the oldest connection makes way, so that silent peers cannot lock a phone out.
+constexpr size_t kMostConnections = 64;
+/// Time for an answer that has been given to go out: a tap may be the very reason the listener stops.
+constexpr auto kLastWords = 50ms;
+
+Global<bool> use_free_ports;
+
+/// A socket and the thread that serves it.
+class Connection {
+public:
+    using Ask = std::function<std::future<detail::PeerReply>(detail::PeerRequest)>;
+
+    Connection(Descriptor socket, Ask ask)
+        : socket_(std::move(socket)), served_(std::async(std::launch::async, [this, ask = std::move(ask)] {
+              detail::ServeConnection(*socket_, [&](detail::PeerRequest request) { return Await(ask(request)); });
+              shutdown(*socket_, SHUT_RDWR);
+              over_ = true;
+          })) {}
+    ~Connection() {
+        CutOff();
+        served_.wait_until(cut_off_at_ + kLastWords);
+        shutdown(*socket_, SHUT_RDWR);
+        served_.wait();
+    }
+
+    bool IsOver() const { return over_; }
+
+    void CutOff() {
+        if (!over_.exchange(true)) cut_off_at_ = std::chrono::steady_clock::now();
+        shutdown(*socket_, SHUT_RD);
+    }
+
+private:
+    detail::PeerReply Await(std::future<detail::PeerReply> reply) {
+        while (reply.wait_for(10ms) != std::future_status::ready) {
+            if (over_) return {.status = 503};
+        }
+        return reply.get();
+    }
+
+    Descriptor socket_;
+    std::atomic<bool> over_ = false;
+    std::chrono::steady_clock::time_point cut_off_at_;
+    std::future<void> served_;
+};
+
+/// Returns the port it got.
+int Listen(const Descriptor& socket, int port) {
+    const int on = 1;  // a port just given up can be taken again; one in use still cannot
+    setsockopt(*socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    if (bind(*socket, generic, size) != 0 || listen(*socket, SOMAXCONN) != 0 ||
+        getsockname(*socket, generic, &size) != 0) {
+        throw Error("cannot listen on port {}: {}", port, std::strerror(errno));
+    }
+    return ntohs(address.sin_port);
+}
+
+}  // namespace
+
+struct HttpExchange::State {
+    ~State() { Answer({}); }
+
+    void Answer(detail::PeerReply answer) {
+        if (!std::exchange(answered, true)) reply.set_value(std::move(answer));
+    }
+
+    detail::PeerRequest request;
+    std::promise<detail::PeerReply> reply;
+    bool answered = false;
+};
+
+HttpExchange::HttpExchange(std::unique_ptr<State> state) : state_(std::move(state)) {}
+HttpExchange::HttpExchange(HttpExchange&&) noexcept = default;
+HttpExchange& HttpExchange::operator=(HttpExchange&&) noexcept = default;
+HttpExchange::~HttpExchange() = default;
+
+const std::string& HttpExchange::Method() const { return state_->request.method; }
+const std::string& HttpExchange::Target() const { return state_->request.target; }
+const std::string& HttpExchange::Body() const { return state_->request.body; }
+
+void HttpExchange::Respond(int status, std::string body, std::string content_type) {
+    state_->Answer({status, std::move(body), std::move(content_type)});
+}
+
+struct HttpListener::State {
+    void AcceptUntilStopped() {
+        std::list<Connection> connections;
+        while (!stopping) {
+            Descriptor peer(accept4(*socket, nullptr, nullptr, SOCK_CLOEXEC));
+            connections.remove_if([](const Connection& connection) { return connection.IsOver(); });
+            if (peer) {
+                if (connections.size() == kMostConnections) connections.pop_front();
+                connections.emplace_back(std::move(peer), std::bind_front(&State::Enqueue, this));
+            } else if (!stopping) {
+                std::this_thread::sleep_for(10ms);  // out of descriptors, most likely
+            }
+        }
+        for (Connection& connection : connections) connection.CutOff();
+    }
+
+    std::future<detail::PeerReply> Enqueue(detail::PeerRequest request) {
+        auto exchange = std::make_unique<HttpExchange::State>();
+        exchange->request = std::move(request);
+        auto reply = exchange->reply.get_future();
+        const std::lock_guard lock(mutex);
+        waiting.push_back(HttpExchange(std::move(exchange)));
+        return reply;
+    }
+
+    Descriptor socket{::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+    int port = 0;
+    std::atomic<bool> stopping = false;
+    std::mutex mutex;
+    std::deque<HttpExchange> waiting;
+    std::thread acceptor;
+};
+
+HttpListener::HttpListener(int port) : state_(std::make_unique<State>()) {
+    state_->port = Listen(state_->socket, *use_free_ports ? 0 : port);
+    state_->acceptor = std::thread(&State::AcceptUntilStopped, state_.get());
+}
+
+HttpListener::~HttpListener() {
+    state_->stopping = true;
+    shutdown(*state_->socket, SHUT_RDWR);
+    state_->acceptor.join();
+}
+
+int HttpListener::Port() const { return state_->port; }
+
+std::optional<HttpExchange> HttpListener::Take() {
+    const std::lock_guard lock(state_->mutex);
+    if (state_->waiting.empty()) return std::nullopt;
+    HttpExchange oldest = std::move(state_->waiting.front());
+    state_->waiting.pop_front();
+    return oldest;
+}
+
+void HttpListener::UseFreePorts(bool on) { *use_free_ports = on; }
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+// A small web server whose requests are answered on the main thread.
+//
+//     while (auto exchange = listener.Take()) exchange->Respond(200, page, "text/html; charset=utf-8");
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// A request that waits for its answer. One that is dropped unanswered gets a 500.
+class HttpExchange {
+public:
+    HttpExchange(HttpExchange&&) noexcept;
+    HttpExchange& operator=(HttpExchange&&) noexcept;
+    ~HttpExchange();
+
+    const std::string& Method() const;
+    /// Path and query exactly as sent; see url.h.
+    const std::string& Target() const;
+    const std::string& Body() const;
+
+    /// Returns at once. Only the first answer counts. A body without a type goes out as plain text.
+    void Respond(int status, std::string body = "", std::string content_type = "");
+
+private:
+    friend class HttpListener;
+    struct State;
+    explicit HttpExchange(std::unique_ptr<State> state);
+
+    std::unique_ptr<State> state_;
+};
+
+/// Listens on every IPv4 address for as long as it lives. Requests are read on threads, so a slow or silent peer holds
+/// up nobody; one of more than 64 kB is refused.
+class HttpListener {
+public:
+    /// Port 0 takes a free one. Throws an Error when the port is taken.
+    explicit HttpListener(int port);
+    /// Cuts the open connections and returns at once.
+    ~HttpListener();
+
+    int Port() const;
+    /// The oldest waiting request, if there is one.
+    std::optional<HttpExchange> Take();
+
+    /// Gives every later listener a free port, whichever it asks for, so that several apps can run side by side.
+    static void UseFreePorts(bool on);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

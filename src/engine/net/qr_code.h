@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// The modules of the QR code of a UTF-8 text, without a border.
+class QrCode {
+public:
+    /// Throws an Error when the text is empty or too long.
+    explicit QrCode(const std::string& text);
+
+    /// Modules along one side.
+    int Size() const { return size_; }
+    /// Counted from the top left. Everything outside the code is light, so a border needs no special case.
+    bool IsDark(int x, int y) const { return x >= 0 && y >= 0 && x < size_ && y < size_ && dark_[y * size_ + x]; }
+
+private:
+    int size_ = 0;
+    std::vector<bool> dark_;
+};
+
+}  // namespace engine
