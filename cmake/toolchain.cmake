@@ -12,6 +12,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
                     -Wno-sign-compare)
+# std::stable_sort in libstdc++ 12 calls a function that the same library marks as deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 
 option(LITTLESUMS_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(LITTLESUMS_SANITIZE)

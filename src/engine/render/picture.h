@@ -1,0 +1,56 @@
+// Picture: something an Image can show. It is decoded only when it is drawn, and freed with its last holder.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/math.h"
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+class Picture;
+using PicturePtr = std::shared_ptr<Picture>;
+
+class Picture {
+public:
+    /// From a PNG or JPEG file's bytes; bytes that are neither throw an Error that gives `name`.
+    /// With a `border` it is nine-sliced: that many pixels along each edge keep their size when it is stretched.
+    static PicturePtr FromFile(std::string bytes, std::string name, float border = 0);
+    /// With `sharp`, enlarging it shows square pixels, as a QR code needs.
+    static PicturePtr FromBitmap(Bitmap bitmap, std::string name, bool sharp = false);
+    /// One white pixel, for plain rectangles.
+    static const PicturePtr& White();
+    ~Picture();
+
+    const std::string& Name() const { return name_; }
+    Vec2 Size() const { return size_; }
+    float Border() const { return border_; }
+    bool Sharp() const { return sharp_; }
+
+    /// Throws when the file turns out to be damaged.
+    Bitmap Pixels() const;
+    /// False while it is being decoded in the background.
+    bool Ready() const;
+
+    /// Makes large pictures start decoding in the background as they are loaded. The window switches this on.
+    static void DecodeAhead(bool on);
+    /// How many exist.
+    static int Count();
+
+    /// The renderer's copy, which goes with the picture.
+    mutable std::shared_ptr<void> texture;
+
+private:
+    struct Content;
+
+    explicit Picture(std::string name);
+
+    std::string name_;
+    Vec2 size_{0};
+    float border_ = 0;
+    bool sharp_ = false;
+    std::unique_ptr<Content> content_;
+};
+
+}  // namespace engine

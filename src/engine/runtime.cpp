@@ -1,0 +1,53 @@
+#include "engine/runtime.h"
+
+#include <optional>
+
+#include "engine/animation/animator.h"
+#include "engine/async/scheduler.h"
+#include "engine/base/global.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/input/input.h"
+#include "engine/net/http.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/layout.h"
+
+namespace engine {
+namespace {
+Global<std::optional<int>> exit_code;
+}
+
+Runtime::Runtime(uint64_t seed) { Random::Shared() = Random(seed); }
+
+Runtime::~Runtime() {
+    World::Get().Quit();
+    ResetGlobals();
+}
+
+void Runtime::Frame(double seconds, const std::function<void()>& draw) {
+    World& world = World::Get();
+    Time::Advance(seconds);
+    Input::BeginFrame();
+    Http::Poll(0);
+    Scenes::Advance();
+    world.RunStarts();
+    world.RunUpdates();
+    Scheduler::Resume(Wait::Phase::Routines);
+    Tweens::Advance(Time::Delta());
+    Animator::AdvanceAll(Time::Delta());
+    world.RunLateUpdates();
+    Layout::ApplyAll();
+    if (draw) Guard(draw);
+    Scheduler::Resume(Wait::Phase::EndOfFrame);
+    world.RunDestruction();
+}
+
+void Quit(int code) { *exit_code = code; }
+
+bool QuitRequested() { return exit_code->has_value(); }
+
+int ExitCode() { return exit_code->value_or(0); }
+
+}  // namespace engine

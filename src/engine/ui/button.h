@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "engine/ui/pointer.h"
+
+namespace engine {
+
+/// Raises `on_click` when it is clicked. One that is not interactable still keeps clicks from what lies behind it.
+class Button : public PointerTarget {
+public:
+    Event<> on_click;
+    bool interactable = true;
+    /// Shown only while the pointer rests on the button: its focus ring.
+    Ref<Node> hover_look;
+    /// Shown only while it is not interactable.
+    Ref<Node> disabled_look;
+
+    /// As if the user had clicked it.
+    void Click();
+    bool Hovered() const { return hovered_; }
+
+    void OnClick(const PointerEvent&) override { Click(); }
+
+protected:
+    void OnEnabled() override;
+    void OnLateUpdate() override { ShowLooks(); }
+    void OnDisabled() override;
+    void OnPointerEnter() override { hovered_ = true; }
+    void OnPointerExit() override { hovered_ = false; }
+
+private:
+    void ShowLooks();
+
+    bool hovered_ = false;
+};
+
+}  // namespace engine
