@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include <optional>
+#include <thread>
 
 #include "engine/animation/animator.h"
 #include "engine/async/scheduler.h"
@@ -24,6 +25,21 @@ Runtime::Runtime(uint64_t seed) { Random::Shared() = Random(seed); }
 Runtime::~Runtime() {
     World::Get().Quit();
     ResetGlobals();
+}
+
+void Runtime::Start(std::string first_scene, const std::function<void()>& before_first_scene) {
+    if (before_first_scene) Guard(before_first_scene);
+    AppOwner().Run([load = Scenes::LoadAsync(std::move(first_scene))]() -> Task<> {
+        try {
+            co_await load.Finished();
+        } catch (...) {
+            // There is nothing to fall back on.
+            Quit(1);
+            throw;
+        }
+    });
+    // The hook's objects start together with the scene's, so that they can ask which scene it is.
+    while (Scenes::Advance()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void Runtime::Frame(double seconds, const std::function<void()>& draw) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace engine {
 
@@ -13,6 +14,8 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
+    /// Calls the hook, in which objects that outlive every scene are made, and loads the first scene.
+    void Start(std::string first_scene, const std::function<void()>& before_first_scene = nullptr);
     /// Runs one frame that lasts `seconds`; `draw` is called at its place in the frame.
     void Frame(double seconds, const std::function<void()>& draw = nullptr);
 };

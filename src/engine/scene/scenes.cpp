@@ -83,7 +83,7 @@ std::vector<std::string> Scenes::BuiltInNames() {
     return names;
 }
 
-void Scenes::Advance() {
+bool Scenes::Advance() {
     for (const auto& handle : std::exchange(loads->pending, {})) {
         const auto load = handle.lock();
         if (!load) continue;
@@ -95,6 +95,7 @@ void Scenes::Advance() {
         }
         if (!load->done) loads->pending.push_back(load);
     }
+    return !loads->pending.empty();
 }
 
 }  // namespace engine

@@ -37,8 +37,8 @@ void Load(std::string name);
 const std::string& ActiveName();
 std::vector<std::string> BuiltInNames();
 
-/// Moves the loads along. For the frame loop.
-void Advance();
+/// Moves the loads along, and says whether any is still under way. For the frame loop.
+bool Advance();
 
 }  // namespace Scenes
 }  // namespace engine

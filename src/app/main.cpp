@@ -1,0 +1,57 @@
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "app/app.h"
+#include "engine/audio/mixer.h"
+#include "engine/base/log.h"
+#include "engine/render/window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::microseconds kFrame(1'000'000 / 60);
+// After a stall or a suspend the story goes on from where it was instead of jumping ahead.
+constexpr double kLongestFrame = 0.25;
+
+int Run(const littlesums::Options& options, bool fullscreen) {
+    engine::Window window("小小算术", fullscreen);
+    engine::Picture::DecodeAhead(true);
+    engine::Mixer::Open();
+    littlesums::App app(options);
+
+    for (auto last = Clock::now(); !engine::QuitRequested(); std::this_thread::sleep_until(last + kFrame)) {
+        const auto now = Clock::now();
+        const double seconds = std::chrono::duration<double>(now - std::exchange(last, now)).count();
+        window.ReadEvents();
+        app.Frame(std::min(seconds, kLongestFrame), [&] { window.Show(engine::DrawWorld()); });
+    }
+    return engine::ExitCode();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    littlesums::Options options{.seed = std::random_device()()};
+    bool fullscreen = false, verbose = false;
+
+    CLI::App cli("Little Sums: maths for young children, on the TV. Arrows move, Enter confirms, Escape goes back.");
+    cli.set_version_flag("--version", "littlesums " LITTLESUMS_VERSION);
+    cli.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    cli.add_option("--data", options.data, "The folder for progress, settings and downloads")->type_name("DIR");
+    cli.add_option("--server", options.server, "The account server; without it a built-in one runs")->type_name("URL");
+    cli.add_option("--ca", options.ca, "The certificate to trust for that server")->check(CLI::ExistingFile);
+    cli.add_option("--scene", options.scene, "The built-in scene to start in")->type_name("NAME");
+    cli.add_flag("--verbose", verbose, "Log every detail");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (verbose) engine::Log::SetLevel(engine::Log::Level::Debug);
+    try {
+        return Run(options, fullscreen);
+    } catch (const std::exception& e) {
+        engine::Log::Error("{}", e.what());
+        return 1;
+    }
+}

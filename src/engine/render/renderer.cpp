@@ -1,0 +1,126 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/base/error.h"
+#include "engine/video/video_stream.h"
+
+namespace engine {
+
+struct Renderer::Texture {
+    // A texture must not outlive its renderer, and pictures keep theirs.
+    std::shared_ptr<SDL_Renderer> renderer;
+    std::unique_ptr<SDL_Texture, SdlDeleter<SDL_DestroyTexture>> handle;
+    SDL_Point size{};
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    bool opaque = true;
+};
+
+namespace {
+
+// Smoothing straight alpha would give every drawing a dark fringe.
+SDL_BlendMode Premultiplied() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+Uint8 ToByte(float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) throw Error("cannot draw in the window: {}", SDL_GetError());
+    renderer_.reset(renderer, SDL_DestroyRenderer);
+    SDL_RenderSetLogicalSize(renderer, static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
+    SDL_SetYUVConversionMode(SDL_YUV_CONVERSION_BT709);
+}
+
+std::shared_ptr<Renderer::Texture> Renderer::MakeTexture(Uint32 format, int access, int width, int height) const {
+    auto texture = std::make_shared<Texture>(renderer_);
+    texture->handle.reset(SDL_CreateTexture(renderer_.get(), format, access, width, height));
+    if (!texture->handle) throw Error("cannot make a texture of {} by {}: {}", width, height, SDL_GetError());
+    texture->size = {width, height};
+    SDL_SetTextureScaleMode(texture->handle.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+std::shared_ptr<Renderer::Texture> Renderer::Upload(const Picture& picture) const {
+    Bitmap bitmap = picture.Pixels();
+    auto texture = MakeTexture(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    SDL_Texture* handle = texture->handle.get();
+    texture->opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
+    // The software renderer knows only the standard modes.
+    texture->blend = SDL_SetTextureBlendMode(handle, Premultiplied()) == 0 ? Premultiplied() : SDL_BLENDMODE_BLEND;
+    if (!texture->opaque && texture->blend == Premultiplied()) {
+        for (Pixel& p : bitmap.pixels)
+            p = {Uint8(p.r * p.a / 255), Uint8(p.g * p.a / 255), Uint8(p.b * p.a / 255), p.a};
+    }
+    SDL_UpdateTexture(handle, nullptr, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
+    if (picture.Sharp()) SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
+    return texture;
+}
+
+const Renderer::Texture& Renderer::TextureOf(const Quad& quad) {
+    if (!quad.video) {
+        std::shared_ptr<void>& kept = quad.picture->texture;
+        if (!kept) {
+            // A damaged picture keeps the empty texture, so that it is reported once.
+            kept = std::make_shared<Texture>();
+            Guard([&] { kept = Upload(*quad.picture); });
+        }
+        return *static_cast<const Texture*>(kept.get());
+    }
+    const VideoFrame& frame = *quad.video;
+    if (!video_ || video_->size.x != frame.width || video_->size.y != frame.height) {
+        video_ = MakeTexture(SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height);
+        video_serial_ = 0;
+    }
+    if (std::exchange(video_serial_, frame.serial) != frame.serial) {
+        SDL_UpdateYUVTexture(video_->handle.get(), nullptr, frame.planes[0], frame.pitches[0], frame.planes[1],
+                             frame.pitches[1], frame.planes[2], frame.pitches[2]);
+    }
+    return *video_;
+}
+
+void Renderer::DrawQuad(const Quad& quad) {
+    const Texture& texture = TextureOf(quad);
+    if (!texture.handle) return;
+    SDL_SetTextureBlendMode(texture.handle.get(),
+                            texture.opaque && quad.color.a >= 1 ? SDL_BLENDMODE_NONE : texture.blend);
+
+    const SDL_Rect clip{static_cast<int>(quad.clip.min.x), static_cast<int>(kScreenSize.y - quad.clip.max.y),
+                        static_cast<int>(quad.clip.Size().x), static_cast<int>(quad.clip.Size().y)};
+    SDL_RenderSetClipRect(renderer_.get(), quad.clip == kScreen ? nullptr : &clip);
+    if (quad.video) {
+        // Only a plain copy converts YUV on every renderer.
+        const Rect area = quad.placement.Bounds({{0, 0}, {1, 1}});
+        const SDL_FRect target{area.min.x, kScreenSize.y - area.max.y, area.Size().x, area.Size().y};
+        SDL_RenderCopyF(renderer_.get(), texture.handle.get(), nullptr, &target);
+        return;
+    }
+
+    const Color& c = quad.color;
+    const float dim = texture.blend == Premultiplied() ? c.a : 1;
+    const SDL_Color tint{ToByte(c.r * dim), ToByte(c.g * dim), ToByte(c.b * dim), ToByte(c.a)};
+    constexpr Vec2 kCorners[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 point = quad.placement(kCorners[i]), part = glm::clamp(quad.part.At(kCorners[i]), 0.f, 1.f);
+        vertices[i] = {{point.x, kScreenSize.y - point.y}, tint, {part.x, 1 - part.y}};
+    }
+    SDL_RenderGeometry(renderer_.get(), texture.handle.get(), vertices, 4, kTriangles, 6);
+}
+
+void Renderer::Draw(const DrawList& list) {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    for (const Quad& quad : list) DrawQuad(quad);
+    SDL_RenderPresent(renderer_.get());
+    if (std::ranges::none_of(list, &Quad::video)) video_.reset();
+}
+
+}  // namespace engine
