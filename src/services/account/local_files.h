@@ -1,0 +1,27 @@
+// The list of downloads, and clearing what the app keeps on the device.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace CacheHelper {
+
+struct CacheDown {
+    int size = 0;
+    std::string url;  ///< the folder that holds the file
+};
+
+/// Every completed download, oldest first. A stored list that cannot be read is logged and counts as empty.
+std::vector<CacheDown> GetListDown();
+/// The sum of its sizes, in bytes.
+int64_t AllCacheSize();
+/// Adds the file at path `p` to the list.
+void SetCacheDown(int size, const std::string& p);
+
+/// Deletes the downloads, all but "common.ab", and every stored value: progress, settings and mirrors.
+void ClearCache(bool keep_credential);
+/// The server is not told.
+inline void Logout() { ClearCache(false); }
+
+}  // namespace CacheHelper
