@@ -1,4 +1,4 @@
-// FFmpeg's decoders, as sound and video use them. Not for use outside the engine.
+// FFmpeg's decoders, as sound and video use them. For the engine and the content packer only.
 #pragma once
 
 #include <memory>
