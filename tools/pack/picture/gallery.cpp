@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <numeric>
 #include <set>
 #include <sstream>
 
 #include "engine/base/files.h"
+#include "pack/build/problems.h"
 #include "pack/picture/svg_text.h"
 
 namespace pack {
@@ -14,19 +14,6 @@ namespace {
 
 constexpr std::string_view kScheme = "art:";
 constexpr size_t kMatchesShown = 6;
-
-size_t EditDistance(std::string_view from, std::string_view to) {
-    std::vector<size_t> row(to.size() + 1);
-    std::iota(row.begin(), row.end(), 0);
-    for (const char letter : from) {
-        size_t diagonal = row[0]++;
-        for (size_t i = 1; i < row.size(); ++i) {
-            const size_t cost = std::min({row[i] + 1, row[i - 1] + 1, diagonal + (letter != to[i - 1])});
-            diagonal = std::exchange(row[i], cost);
-        }
-    }
-    return row.back();
-}
 
 }  // namespace
 

@@ -12,7 +12,6 @@
 namespace pack {
 namespace {
 
-constexpr const char* kFontFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 constexpr int kSimplifiedChineseFace = 2;
 
 // In font units. Numerals, signs and Chinese characters all have their middle at about the same height.

@@ -8,6 +8,8 @@
 
 namespace pack {
 
+inline constexpr const char* kFontFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+
 struct TextStyle {
     float font = 0;
     Color color;

@@ -1,0 +1,38 @@
+// Outputs: the files that the sources ask for. They are gathered first; then those that have changed are written.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "pack/build/asset.h"
+#include "pack/build/workers.h"
+
+namespace pack {
+
+/// The assets of a zip, by entry name.
+using Entries = std::map<std::string, Asset>;
+
+/// Paths are relative to the output folder. Adding is safe from any thread, and throws when a place is already taken by
+/// something different.
+class Outputs {
+public:
+    struct Tally {
+        size_t outputs = 0, written = 0, made = 0, removed = 0;
+    };
+
+    void AddFile(const std::string& path, const Asset& asset);
+    /// Any number of sources may add to one zip.
+    void AddToZip(const std::string& path, const Entries& entries);
+
+    /// An output that cannot be made is a problem of the workers', and keeps its old file.
+    /// With `remove_stale`, files that an earlier run wrote and nothing asks for now are deleted.
+    Tally Write(const std::string& folder, const Cache& cache, const Workers& workers, bool remove_stale) const;
+
+private:
+    std::mutex mutex_;
+    /// A plain file has one entry, named "".
+    std::map<std::string, Entries> outputs_;
+};
+
+}  // namespace pack

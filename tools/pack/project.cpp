@@ -1,0 +1,138 @@
+#include "pack/project.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/base/error.h"
+#include "pack/picture/typeface.h"
+#include "pack/scene/scene.h"
+#include "pack/scene/variables.h"
+
+namespace pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kResources[] = "builtin/resources.ab";
+constexpr char kWww[] = "streaming/www/";
+
+/// Blames a failure of `step` on a place in the sources.
+template <class F>
+void Blame(const Source& where, F&& step) {
+    try {
+        step();
+    } catch (const engine::Error& error) {
+        where.Fail("{}", error.what());
+    }
+}
+
+}  // namespace
+
+Project::Project(PackOptions options) : options(std::move(options)) {}
+
+Outputs::Tally Project::Pack() {
+    const auto for_each = [&](std::string_view label, const std::vector<std::string>& files, auto add) {
+        workers.Run(label, files.size(), [&](size_t i) { (this->*add)(files[i]); });
+    };
+    for (const std::string& file : FindSources(".theme.yaml")) problems.Try([&] { AddTheme(file); });
+    for_each("Reading games", Find("src", "/scene.yaml"), &Project::AddScene);
+    for_each("Reading scenes", FindSources(".scene.yaml"), &Project::AddScene);
+    for_each("Reading assets", FindSources(".assets.yaml"), &Project::AddAssets);
+    problems.Try([&] { AddCopies(); });
+
+    for (const std::string& name : options.only) {
+        if (!matched_.contains(name)) problems.Add(fmt::format("--only {}: no scene or output has that name", name));
+    }
+    // A source with a mistake has not said what its outputs are.
+    return outputs.Write(options.out, cache, workers, options.only.empty() && !problems.Any());
+}
+
+std::vector<std::string> Project::Find(const std::string& folder, std::string_view suffix) const {
+    std::vector<std::string> files;
+    const fs::path top = (fs::path(options.root) / folder).lexically_normal();
+    if (!is_directory(top)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(top)) {
+        if (entry.is_regular_file() && entry.path().native().ends_with(suffix)) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+std::vector<std::string> Project::FindSources(std::string_view suffix) const {
+    std::vector<std::string> files = Find("content", suffix);
+    std::ranges::copy(Find("src", suffix), std::back_inserter(files));
+    return files;
+}
+
+bool Project::Wants(const std::string& output) {
+    bool wanted = options.only.empty();
+    for (const std::string& name : options.only) {
+        if (fs::path(output).stem() != name && ("/" + output + "/").find("/" + name + "/") == std::string::npos)
+            continue;
+        const std::lock_guard lock(mutex_);
+        matched_.insert(name);
+        wanted = true;
+    }
+    return wanted;
+}
+
+void Project::AddTheme(const std::string& file) {
+    const Source source = Source::Load(file);
+    source.Allow({"define", "clips", "defaults"});
+    theme_.Add(source);
+}
+
+void Project::AddScene(const std::string& file) {
+    const fs::path path = file;
+    const bool is_game = path.filename() == "scene.yaml";
+    const std::string name = is_game ? path.parent_path().filename() : path.stem().stem();
+    std::string output = fmt::format("{}/{}.scene", is_game ? "ott/v1.1.2" : "builtin/scenes", name);
+
+    Source scene;
+    try {
+        scene = LoadScene(file);
+    } catch (const engine::Error&) {
+        if (Wants(output)) throw;
+        return;
+    }
+    if (is_game) {
+        const std::lock_guard lock(mutex_);
+        lessons_[name] = scene["lesson"];
+    }
+    const bool named = Wants(output);
+    if (scene["template"]) output = fmt::format("builtin/templates/{}.scene", scene["template"].Text());
+    if (!Wants(output) && !named) return;
+
+    if (const auto entries = PackScene(name, scene, theme_, media, problems)) {
+        Blame(scene, [&] { outputs.AddToZip(output, *entries); });
+    }
+    for (const auto& [address, picture] : ExpandMap(scene["www"])) {
+        const Asset asset = media.ByExtension(address, picture);
+        Blame(picture, [&] { outputs.AddFile(kWww + address, asset); });
+    }
+}
+
+void Project::AddAssets(const std::string& file) {
+    if (const bool common = Wants(kCommonBundle); !Wants(kResources) && !common) return;
+    for (const auto& [path, value] : ExpandMap(Source::Load(file))) {
+        const std::string bundle = path.starts_with("common/") ? kCommonBundle : kResources;
+        if (!Wants(bundle)) continue;
+        problems.Try([&] {
+            const Asset asset = media.ByExtension(path, value);
+            Blame(value, [&] { outputs.AddToZip(bundle, {{path, asset}}); });
+        });
+    }
+}
+
+void Project::AddCopies() {
+    // Nothing can be shown without the font, so every run has it.
+    Wants("builtin/font.ttc");
+    outputs.AddFile("builtin/font.ttc", Asset::Copy(kFontFile));
+    const fs::path pages = (fs::path(options.root) / "content/www").lexically_normal();
+    for (const std::string& file : Find("content/www", "")) {
+        const std::string output = kWww + fs::path(file).lexically_relative(pages).string();
+        if (Wants(output)) outputs.AddFile(output, Asset::Copy(file));
+    }
+}
+
+}  // namespace pack
