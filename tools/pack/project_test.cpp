@@ -183,6 +183,24 @@ set:
     EXPECT_EQ(game.labels[1]->font_size, 50);
 }
 
+TEST_F(PackTest, NestedLoopsKeepTheirOwnVariables) {
+    Write("src/loops/parts/pair.yaml", "{params: {word: x}, children: {repeat: 2, name: label, text: $word$i}}");
+    Write("src/loops/scene.yaml", R"(
+nodes:
+  - name: rows
+    children:
+      - {repeat: [{word: a}, {word: b}], include: parts/pair.yaml, word: $item.word$n}
+      - {repeat: 5..4, as: r, children: {repeat: 2, text: "${r * 10 + n}"}}
+      - {each: {x: [p, q]}, children: {text: $x}}
+  - Sample: {mascot: ., labels: rows/*/*}
+)");
+    Pack();
+    ASSERT_EQ(problems_, "");
+    std::string texts;
+    for (const auto& label : Load("loops").labels) texts += label->text + " ";
+    EXPECT_EQ(texts, "a10 a11 b20 b21 51 52 41 42 p q ");
+}
+
 TEST_F(PackTest, EachMistakeIsReportedWithItsLineWhileSoundScenesAreWritten) {
     const std::pair<std::string, std::string> kCases[] = {
         {"{sise: 3}", "unknown key 'sise' on the node '2'; did you mean 'size'?"},

@@ -81,6 +81,11 @@ void AddSites(const Site& site, const Theme& theme, Problems& problems, std::vec
     if (!node.IsMap()) {
         if (node.IsScalar()) node.Fail("expected a node such as {{use: {}}}", node.Text());
         for (const Source& item : node.Items()) problems.Try([&] { AddSites({item}, theme, problems, sites); });
+    } else if (node["each"]) {
+        // A range in a node belongs to its fields.
+        for (const Source& copy : ExpandList(node, [](std::string_view) { return true; })) {
+            AddSites({copy, site.variables, site.offset}, theme, problems, sites);
+        }
     } else if (node["repeat"]) {
         const Source body = node.Without("repeat").Without("step").Without("as");
         Point offset = site.offset;

@@ -29,7 +29,8 @@ std::optional<Source> TakeVariable(std::string_view& text, const Variables& vari
     Source value = found->second;
     // After a scalar a dot is plain text, as in "$game.Pick"; but a size of 80 is [80, 80].
     while (rest.size() > 1 && rest[0] == '.' && (IsDigit(rest[1]) || (IsLetter(rest[1]) && !value.IsScalar()))) {
-        if (value.IsScalar() && value.Text().starts_with('$')) {
+        if (value.IsScalar() && value.Text().starts_with('$') && IsLetter(value.Text()[1])) {
+            // It names another variable, which will take this step when it is known.
             value = value.MakeScalar(value.Text() + std::string(rest.substr(0, 2)));
             rest.remove_prefix(2);
             continue;
