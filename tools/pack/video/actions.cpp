@@ -154,7 +154,7 @@ void Actions::Ring(const Source& action, Beat& beat) {
     stage_.Enter(action["as"], {{stage_.Add(std::move(ring))}});
 }
 
-void Actions::Sound(const Source& action, Beat& beat) {
+void Actions::Play(const Source& action, Beat& beat) {
     action.Allow({"sound", "on"});
     sound_.Play(action.Required("sound"), beat.Schedule(action["on"], 1, 0, 0.3f)[0], 0.6f);
 }

@@ -18,7 +18,7 @@ public:
     void Pulse(const Source& action, Beat& beat);
     void PointAt(const Source& action, Beat& beat);
     void Ring(const Source& action, Beat& beat);
-    void Sound(const Source& action, Beat& beat);
+    void Play(const Source& action, Beat& beat);
 
     /// Lights a thing up and pins a number on it, until DropMarks or until anything moves or goes.
     void Mark(Stage::Id thing, int number, float time, const Source& where);

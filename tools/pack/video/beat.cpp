@@ -10,12 +10,12 @@ constexpr float kLongestSpread = 1.2f;
 
 }  // namespace
 
-Beat::Beat(float start, std::string line, Delivery delivery)
+Beat::Beat(float start, std::string line, Timing timing)
     : start_(start),
       line_(std::move(line)),
-      delivery_(std::move(delivery)),
+      timing_(std::move(timing)),
       next_action_(start),
-      end_(start + delivery_.seconds) {}
+      end_(start + timing_.seconds) {}
 
 std::vector<float> Beat::Schedule(const Source& on, size_t count, float stagger, float seconds) {
     std::vector<float> times;
@@ -36,7 +36,7 @@ float Beat::TimeOf(const Source& word) {
     if (at == std::string::npos) at = line_.rfind(word.Text());
     if (at >= line_.size()) word.Fail("the line \"{}\" does not say {}", line_, word.Text());
     searched_ = at + word.Text().size();
-    return start_ + delivery_.bytes[at];
+    return start_ + timing_.bytes[at];
 }
 
 }  // namespace pack

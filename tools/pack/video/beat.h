@@ -10,7 +10,7 @@ namespace pack {
 
 class Beat {
 public:
-    explicit Beat(float start, std::string line = {}, Delivery delivery = {});
+    explicit Beat(float start, std::string line = {}, Timing timing = {});
 
     /// When each of an action's `count` things starts to do what takes `seconds`. `on` is a word of the line, or one
     /// word for each thing; with nothing, the action follows the one before. Things start `stagger` apart.
@@ -24,7 +24,7 @@ private:
 
     float start_;
     std::string line_;
-    Delivery delivery_;
+    Timing timing_;
     size_t searched_ = 0;
     float next_action_;
     float end_;

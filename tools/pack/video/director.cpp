@@ -48,7 +48,7 @@ private:
         static constexpr std::pair<std::string_view, Action> kActions[] = {
             {"show", &Actions::Show},   {"move", &Actions::Move},   {"hide", &Actions::Hide},
             {"change", &Actions::Swap}, {"pulse", &Actions::Pulse}, {"point", &Actions::PointAt},
-            {"ring", &Actions::Ring},   {"sound", &Actions::Sound}};
+            {"ring", &Actions::Ring},   {"sound", &Actions::Play}};
 
         if (entry.IsScalar() && entry.Text() == "clear") return Clear();
         if (entry["show"]) Dismiss(title_, beat_.Start());
@@ -120,14 +120,14 @@ private:
 
     /// The teacher opens her mouth on each syllable.
     Beat Speak(const Source& line, float time) {
-        Delivery delivery = sound_.Say(line, time);
-        for (size_t i = 0; i < delivery.syllables.size(); ++i) {
-            const float start = delivery.syllables[i];
-            const float end = i + 1 < delivery.syllables.size() ? delivery.syllables[i + 1] : delivery.seconds;
+        Timing timing = sound_.Say(line, time);
+        for (size_t i = 0; i < timing.syllables.size(); ++i) {
+            const float start = timing.syllables[i];
+            const float end = i + 1 < timing.syllables.size() ? timing.syllables[i + 1] : timing.seconds;
             SetMouth(time + start, true);
             SetMouth(time + start + std::min(0.2f, (end - start) * 0.6f), false);
         }
-        return Beat(time, line.Text(), std::move(delivery));
+        return Beat(time, WordsOf(line), std::move(timing));
     }
 
     void SetMouth(float time, bool open) {

@@ -14,11 +14,11 @@ using testing::IsEmpty;
 
 /// Speaks ten bytes a second, and notes when each line starts.
 struct Metronome : Soundtrack {
-    Delivery Say(const Source& line, float time) override {
+    Timing Say(const Source& line, float time) override {
         starts[line.Text()] = time;
-        Delivery delivery{.seconds = line.Text().size() / 10.f, .syllables = {0}};
-        for (size_t i = 0; i < line.Text().size(); ++i) delivery.bytes.push_back(i / 10.f);
-        return delivery;
+        Timing timing{.seconds = line.Text().size() / 10.f, .syllables = {0}};
+        for (size_t i = 0; i < line.Text().size(); ++i) timing.bytes.push_back(i / 10.f);
+        return timing;
     }
     void Play(const Source&, float, float) override {}
 

@@ -74,7 +74,7 @@ private:
 
 class Mp4Writer::Muxer {
 public:
-    Muxer(std::vector<float> samples, int sample_rate) : samples_(std::move(samples)) {
+    explicit Muxer(std::vector<float> samples) : samples_(std::move(samples)) {
         av_log_set_level(AV_LOG_ERROR);
         AVFormatContext* output = nullptr;
         Check(avformat_alloc_output_context2(&output, nullptr, "mp4", file_.c_str()));
@@ -82,7 +82,7 @@ public:
         output->flags |= AVFMT_FLAG_BITEXACT;
         Check(av_opt_set(output->priv_data, "movflags", "+faststart", 0));
         OpenPicture();
-        OpenSound(sample_rate);
+        OpenSound();
         Check(avio_open(&output->pb, file_.c_str(), AVIO_FLAG_WRITE));
         Check(avformat_write_header(output, nullptr));
     }
@@ -125,11 +125,11 @@ private:
         picture_.Open(*output_, "preset=superfast qp=21 sc_threshold=0 weightp=0 x264-params='cpu-independent=1'");
     }
 
-    void OpenSound(int sample_rate) {
+    void OpenSound() {
         sound_->sample_fmt = AV_SAMPLE_FMT_FLTP;
-        sound_->sample_rate = sample_rate;
-        sound_->time_base = {1, sample_rate};
-        sound_->bit_rate = 96'000;
+        sound_->sample_rate = Sound::kRate;
+        sound_->time_base = {1, Sound::kRate};
+        sound_->bit_rate = 64'000;
         av_channel_layout_default(&sound_->ch_layout, 1);
         sound_.Open(*output_, "aac_coder=fast");
     }
@@ -158,8 +158,7 @@ private:
     size_t next_sample_ = 0;
 };
 
-Mp4Writer::Mp4Writer(std::vector<float> sound, int sample_rate)
-    : muxer_(std::make_unique<Muxer>(std::move(sound), sample_rate)) {}
+Mp4Writer::Mp4Writer(Sound sound) : muxer_(std::make_unique<Muxer>(std::move(sound.samples))) {}
 
 Mp4Writer::~Mp4Writer() = default;
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "pack/sound/sound.h"
 #include "pack/video/compositor.h"
 
 namespace pack {
@@ -13,8 +13,8 @@ class Mp4Writer {
 public:
     static constexpr int kFrameRate = 30;
 
-    /// `sound` is the whole of it, in mono.
-    Mp4Writer(std::vector<float> sound, int sample_rate);
+    /// Takes the whole sound track at once.
+    explicit Mp4Writer(Sound sound);
     ~Mp4Writer();
 
     /// Frames come in rising order. One stays on the screen until the next, so numbers may be left out.

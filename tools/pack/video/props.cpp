@@ -1,5 +1,7 @@
 #include "pack/video/props.h"
 
+#include "pack/voice/voice.h"
+
 namespace pack {
 namespace {
 
@@ -24,14 +26,14 @@ Drawing Props::Teacher(const Source& where, bool talking) const {
 }
 
 Drawing Props::TitleCard(const Source& title, const Source& picture) const {
-    std::vector parts{Expression(title, "{font: 130}").With("text", title)};
+    std::vector parts{Expression(title, "{font: 130}").With("text", title.MakeScalar(WordsOf(title)))};
     if (picture) parts.insert(parts.begin(), Sized(picture, "", {900, 300}).With("art", picture));
     const Source column = Expression(title, "{gap: 30, pad: [70, 30]}").With("column", title.MakeList(parts));
     return Thing(Expression(title, "{card: cream, radius: 64, stroke: sun, width: 14}").With("holds", column));
 }
 
 Drawing Props::Caption(const Source& line) const {
-    const Source text = Expression(line, "{font: 54}").With("text", line);
+    const Source text = Expression(line, "{font: 54}").With("text", line.MakeScalar(WordsOf(line)));
     const Source pill = Sized(line, "card: cream, radius: 60, shadow: 8", {Thing(text).width + 90, 104});
     return Thing(pill.With("holds", text));
 }

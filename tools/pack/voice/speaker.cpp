@@ -59,7 +59,7 @@ Sound SaySyllable(const Phrase& phrase, size_t index, const SyllableBank& bank) 
 
 }  // namespace
 
-Sound Say(const std::vector<Phrase>& phrases, const SyllableBank& bank) {
+Sound Say(const std::vector<Phrase>& phrases, const SyllableBank& bank, std::vector<float>* starts) {
     constexpr double kClosure = 0.012;
     constexpr double kMargin = 0.04;
     Sound line;
@@ -68,6 +68,7 @@ Sound Say(const std::vector<Phrase>& phrases, const SyllableBank& bank) {
         for (size_t i = 0; i < phrase.syllables.size(); ++i) {
             if (i > 0) at = line.Seconds() + (StartsClosed(phrase.syllables[i]) ? kClosure : -kCrossFade);
             line.Mix(SaySyllable(phrase, i, bank), at);
+            if (starts) starts->push_back(static_cast<float>(at));
         }
         at = line.Seconds() + kPauses[phrase.ending];
     }

@@ -7,7 +7,7 @@
 
 namespace pack::voice {
 
-/// Throws an Error on a syllable that Mandarin does not have.
-Sound Say(const std::vector<Phrase>& phrases, const SyllableBank& bank);
+/// Throws an Error on a syllable that Mandarin does not have. `starts` receives the time of each syllable.
+Sound Say(const std::vector<Phrase>& phrases, const SyllableBank& bank, std::vector<float>* starts = nullptr);
 
 }  // namespace pack::voice

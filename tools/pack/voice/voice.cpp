@@ -1,5 +1,6 @@
 #include "pack/voice/voice.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -33,6 +34,27 @@ std::optional<std::string> FindRecording(const Source& line, const std::string& 
     return std::nullopt;
 }
 
+size_t CountSyllables(const voice::Text& text) {
+    return std::ranges::count_if(voice::SpellOut(text), [](const voice::Letter& letter) {
+        return voice::IsHan(letter.code) || !letter.reading.empty();
+    });
+}
+
+/// Fills in what the sound and the syllables so far leave open. A letter starts with the first syllable that the
+/// text before it does not account for.
+void CompleteTiming(const voice::Text& text, const Sound& sound, Timing& timing) {
+    timing.seconds = static_cast<float>(sound.Seconds());
+    if (timing.syllables.empty()) {
+        const size_t count = CountSyllables(text);
+        for (size_t i = 0; i < count; ++i) timing.syllables.push_back(timing.seconds * i / count);
+    }
+    for (auto letter = text.begin(); letter != text.end(); ++letter) {
+        const size_t before = CountSyllables({text.begin(), letter});
+        timing.bytes.insert(timing.bytes.end(), voice::Utf8(letter->code).size(),
+                            before < timing.syllables.size() ? timing.syllables[before] : timing.seconds);
+    }
+}
+
 /// Runs `step`, and blames the line if it fails.
 template <class Step>
 auto ForLine(const Source& line, Step step) {
@@ -57,11 +79,18 @@ Voice::Voice(const std::string& content_folder)
 Voice::~Voice() = default;
 
 Sound Voice::Speak(const Source& line) const {
+    Timing unused;
+    return Speak(line, unused);
+}
+
+Sound Voice::Speak(const Source& line, Timing& timing) const {
     const auto recording = FindRecording(line, parts_->recordings);
+    timing = {};
     return ForLine(line, [&] {
-        if (!recording) return voice::Say(voice::Read(line.Text(), parts_->words), parts_->bank);
-        Sound sound = Sound::Decode(*recording);
-        sound.Level(Sound::kVoiceLoudness);
+        Sound sound = recording ? Sound::Decode(*recording)
+                                : voice::Say(voice::Read(line.Text(), parts_->words), parts_->bank, &timing.syllables);
+        if (recording) sound.Level(Sound::kVoiceLoudness);
+        CompleteTiming(voice::ParseText(line.Text()), sound, timing);
         return sound;
     });
 }

@@ -3,11 +3,19 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "pack/sound/sound.h"
 #include "pack/source.h"
 
 namespace pack {
+
+/// How a spoken line falls in time, in seconds from its start.
+struct Timing {
+    float seconds = 0;
+    std::vector<float> syllables;  ///< When each syllable starts.
+    std::vector<float> bytes;      ///< For each byte of the line's words, when it is spoken.
+};
 
 /// Make one and share it between threads: it keeps every syllable it has decoded.
 /// A line that cannot be spoken fails with its file and line, and says what to add.
@@ -20,6 +28,8 @@ public:
     /// The line's recording if it has one, otherwise the made voice. A recording is named after the line's words
     /// without punctuation, and lies in `voice/` beside the line's file or in `<content_folder>/voice/recordings/`.
     Sound Speak(const Source& line) const;
+    /// The same, with its timing. A recording is taken to be spoken at an even pace.
+    Sound Speak(const Source& line, Timing& timing) const;
 
     /// A cheap text that changes exactly when Speak's result would: the syllables, or a hash of the recording.
     /// Lines that sound alike share it, so the cache key of an MP3 needs WordsOf(line) as well.
