@@ -8,8 +8,8 @@ namespace pack {
 
 /// Mono samples between -1 and 1. Times are in seconds.
 struct Sound {
-    /// Enough for speech, quick to encode, and exactly half the rate of the app's mixer.
-    static constexpr int kRate = 22050;
+    /// The rate of the app's mixer. Half of it would lose the speaker's s (三, 四), which lies between 8 and 14 kHz.
+    static constexpr int kRate = 44100;
     /// The Loudness() of a spoken syllable, against which everything else is set.
     static constexpr float kVoiceLoudness = 0.16f;
 

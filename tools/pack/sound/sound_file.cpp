@@ -122,7 +122,8 @@ private:
         encoder_->sample_fmt = AV_SAMPLE_FMT_FLTP;
         encoder_->sample_rate = Sound::kRate;
         encoder_->ch_layout = Mono();
-        encoder_->bit_rate = 48000;
+        encoder_->bit_rate = 56000;
+        encoder_->cutoff = 14000;
         encoder_->compression_level = 7;  // No search for noise shaping: slow, and not missed at this bit rate.
         encoder_->flags |= AV_CODEC_FLAG_BITEXACT;
         Check(avcodec_open2(encoder_.get(), codec, nullptr), kFailed);

@@ -61,7 +61,7 @@ Sound Noise(double seconds, const Curve& pitch, const Curve& envelope) {
     double band = 0;
     double smooth = 0;
     return Generate(seconds, envelope, [&](double along) {
-        // A state-variable filter, stable up to about 4 kHz; a last low-pass takes the edge off.
+        // A state-variable filter, stable up to about 8 kHz; a last low-pass takes the edge off.
         const double rate = 2 * std::sin(pi * pitch(along) / Sound::kRate);
         const double white = 2.0 * random() / std::mt19937::max() - 1;
         low += rate * band;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace pack::voice {
@@ -11,10 +12,13 @@ using Samples = std::vector<float>;
 
 constexpr double kShortestPeriod = Sound::kRate / 520.0;
 constexpr double kLongestPeriod = Sound::kRate / 140.0;
+/// Pitch is sought in the low frequencies only, where every fourth sample tells enough.
+constexpr long kStride = 4;
+constexpr long kSteadyReach = Sound::kRate / 120;
 
 float At(const Samples& samples, long index) { return index >= 0 && index < std::ssize(samples) ? samples[index] : 0; }
 
-/// Cubic interpolation. A period is only some sixty samples long, and rounding it would make the voice hoarse.
+/// Cubic interpolation. A period is only some hundred samples long, and rounding it would make the voice hoarse.
 double Between(const Samples& samples, double place) {
     const long i = std::lround(std::floor(place));
     const double t = place - i;
@@ -34,8 +38,8 @@ Samples LowPass(Samples samples, double hertz) {
 
 double Strength(const Samples& samples, long centre, long reach) {
     double energy = 0;
-    for (long i = centre - reach; i < centre + reach; ++i) energy += At(samples, i) * At(samples, i);
-    return std::sqrt(energy / (2 * reach));
+    for (long i = centre - reach; i < centre + reach; i += kStride) energy += At(samples, i) * At(samples, i);
+    return std::sqrt(energy * kStride / (2 * reach));
 }
 
 /// How far from `centre`, in `direction`, the wave best repeats itself.
@@ -44,7 +48,7 @@ double PeriodAt(const Samples& samples, long centre, int direction, double short
     const auto likeness = [&](long lag) {
         const long other = centre + direction * lag;
         double sum = 0;
-        for (long i = -reach; i < reach; ++i) sum += At(samples, centre + i) * At(samples, other + i);
+        for (long i = -reach; i < reach; i += kStride) sum += At(samples, centre + i) * At(samples, other + i);
         return sum / (Strength(samples, other, reach) + 1e-9);
     };
     long best = 0;
@@ -64,8 +68,9 @@ std::vector<double> FindPulses(const Samples& samples, double lowest, double hig
     const long size = std::ssize(samples);
     long anchor = size / 2;
     double loudest = 0;
-    for (long i = size / 4; i < size * 4 / 5; i += 32) {
-        if (const double strength = Strength(voice, i, 200); strength > loudest) loudest = strength, anchor = i;
+    for (long i = size / 4; i < size * 4 / 5; i += 64) {
+        if (const double strength = Strength(voice, i, kSteadyReach); strength > loudest)
+            loudest = strength, anchor = i;
     }
     const double first = PeriodAt(voice, anchor, 1, Sound::kRate / highest, Sound::kRate / lowest);
     const auto from = samples.begin() + anchor;
@@ -80,7 +85,7 @@ std::vector<double> FindPulses(const Samples& samples, double lowest, double hig
             period = PeriodAt(voice, std::lround(at), direction, std::max(period * 0.88, kShortestPeriod),
                               std::min(period * 1.12, kLongestPeriod));
             at += direction * period;
-            const bool consonant = direction < 0 && Strength(voice, std::lround(at), 110) < loudest * 0.12;
+            const bool consonant = direction < 0 && Strength(voice, std::lround(at), kSteadyReach / 2) < loudest * 0.12;
             if (at < 0 || at >= size || consonant) break;
             pulses.push_back(at);
         }
@@ -109,7 +114,9 @@ Sound Shorten(const Sound& sound, double factor) {
 }  // namespace
 
 Take::Take(Sound recording, double lowest, double highest) {
-    recording.Trim(0.03f);
+    const Samples rumble = LowPass(recording.samples, 90);  // Breath on the microphone, after p, t and f.
+    std::ranges::transform(recording.samples, rumble, recording.samples.begin(), std::minus());
+    recording.Trim(0.008f);
     recording.Level(Sound::kVoiceLoudness);
     const Samples& samples = recording.samples;
     const std::vector<double> pulses = FindPulses(samples, lowest, highest);
@@ -143,8 +150,8 @@ double Take::VoicedLength() const {
 double Take::Seconds() const { return consonant_.Seconds() + VoicedLength() / Sound::kRate; }
 
 Sound Take::Say(const Delivery& delivery) const {
-    const double speed = delivery.seconds / Seconds();
-    Sound sound = speed < 0.95 ? Shorten(consonant_, speed) : consonant_;
+    const double room = delivery.seconds * 0.38;  // The rest is needed to carry the tone.
+    Sound sound = consonant_.Seconds() > room ? Shorten(consonant_, room / consonant_.Seconds()) : consonant_;
     const double start = sound.samples.size();
     const double length = delivery.seconds * Sound::kRate - start;
     const double used = VoicedLength() * delivery.share;

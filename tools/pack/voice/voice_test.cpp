@@ -27,7 +27,7 @@ double PitchOf(const Sound& sound, double along) {
     double best = 0;
     for (int lag = Sound::kRate / 480; lag < Sound::kRate / 160; ++lag) {
         double sum = 0;
-        for (int i = -200; i < 200; ++i) sum += at[i] * at[i + lag] * (1 - lag / 600.0);
+        for (int i = -400; i < 400; ++i) sum += at[i] * at[i + lag] * (1 - lag / 1200.0);
         if (sum > best) best = sum, period = lag;
     }
     return static_cast<double>(Sound::kRate) / period;
