@@ -1,0 +1,240 @@
+// The rules of the routes, without sockets and on a clock that the test moves.
+#include "server/routes.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/log.h"
+#include "server/testing/scan_qr.h"
+
+namespace littlesums::server {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::ReadFile;
+using engine::WriteFile;
+using nlohmann::json;
+using testing::HasSubstr;
+
+constexpr char kPhone[] = "13800000000";
+
+class RoutesTest : public testing::Test {
+protected:
+    Reply PostText(const std::string& path, const std::string& body) {
+        return routes.Answer({.post = true, .path = path, .body = body, .origin = "http://tv", .time = now});
+    }
+    Reply Post(const std::string& path, const json& body) { return PostText(path, body.dump()); }
+    Reply Get(const std::string& path) { return routes.Answer({.path = path, .origin = "http://tv", .time = now}); }
+    json Ask(const std::string& path, const json& body) { return json::parse(Post(path, body).body); }
+
+    /// The reply for the TV, and the path of the link in its picture as "page".
+    json StartQr() {
+        json code = Ask("/ott/v1/get_wxpublic_code", json::object());
+        code["page"] = ScanQr(Post("/ott/v1/proxy", code).body).substr(std::strlen("http://lan"));
+        return code;
+    }
+    Reply Confirm(const json& code, const std::string& cookies = "") {
+        return routes.AnswerPhone({.post = true, .path = code["page"], .cookies = cookies, .time = now});
+    }
+    Reply Poll(const json& code) { return Post("/ott/v1/get_wxpublic_code_result", code); }
+
+    Status AskForCode(const std::string& phone) {
+        return Post("/auth/demo1/send_verify_code", {{"phone", phone}, {"is_voice", false}}).status;
+    }
+    std::string SendCode(const std::string& phone) {
+        EXPECT_EQ(AskForCode(phone), kAccepted);
+        const std::string outbox = ReadFile(folder / "data/outbox.txt");
+        return outbox.substr(outbox.find(phone) + phone.size() + 1, 6);
+    }
+    Reply TryCode(const std::string& phone, const std::string& code) {
+        return Post("/auth/demo1/login", {{"phone", phone}, {"verify_code", code}});
+    }
+    json LogIn(const std::string& phone) { return json::parse(TryCode(phone, SendCode(phone)).body.substr(1)); }
+
+    static json Stars(const json& login, const std::string& data = "") {
+        return {{"session_token", login["session_token"]}, {"app_tag", "KAT1"}, {"key", "stars"}, {"data", data}};
+    }
+
+    engine::TempFolder folder;
+    int64_t now = 1'800'000'000;
+    Routes routes{{.data_folder = folder / "data", .content_folder = folder / "content"},
+                  [](const Request&) { return "http://lan"; }};
+};
+
+TEST_F(RoutesTest, ALinkIsConfirmedByItsButtonOnceAndCollectedOnce) {
+    const json code = StartQr();
+    EXPECT_THAT(Get(code["page"]).body, HasSubstr("确认登录"));
+    EXPECT_EQ(Poll(code).status, kAccepted);
+
+    const std::string cookie = Confirm(code).headers.at("Set-Cookie");
+    EXPECT_EQ(Confirm(code).status, kGone) << "another phone";
+    EXPECT_EQ(Poll(code).status, kOk);
+    EXPECT_THAT(Confirm(code, cookie).body, HasSubstr("登录成功")) << "a second tap";
+    EXPECT_EQ(Poll(code).status, kUnauthorized);
+}
+
+TEST_F(RoutesTest, ALinkLastsFiveMinutes) {
+    const json in_time = StartQr(), late = StartQr();
+    now += 299;
+    EXPECT_EQ(Confirm(in_time).status, kOk);
+    now += 1;
+    EXPECT_EQ(Confirm(late).status, kGone);
+    EXPECT_EQ(Poll(late).status, kUnauthorized);
+    EXPECT_EQ(Poll(in_time).status, kOk);
+}
+
+TEST_F(RoutesTest, EachPhoneKeepsItsOwnAccount) {
+    const auto account = [&](std::string& cookie) {
+        const json code = StartQr();
+        cookie = Confirm(code, "other=1; " + cookie).headers.at("Set-Cookie");
+        return json::parse(Poll(code).body).at("account_id").get<int>();
+    };
+    std::string mother, neighbour;
+    const int first = account(mother);
+    EXPECT_GT(first, 0);
+    EXPECT_NE(account(neighbour), first);
+    EXPECT_EQ(account(mother), first);
+}
+
+TEST_F(RoutesTest, TheProxyGivesOnlyThePicturesOfThisServer) {
+    const std::string path = StartQr()["url"].get<std::string>().substr(std::strlen("http://tv"));
+    EXPECT_THAT(ScanQr(Get(path).body), HasSubstr("http://lan/confirm/"));
+    for (const std::string& url : {"http://elsewhere" + path, std::string("file:///etc/passwd")}) {
+        EXPECT_EQ(Post("/ott/v1/proxy", {{"url", url}}).status, kNotFound) << url;
+    }
+}
+
+TEST_F(RoutesTest, APhoneCodeIsPrivateAndWorksOnce) {
+    const std::string code = SendCode(kPhone);
+    EXPECT_EQ(fs::status(folder / "data/outbox.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(TryCode("13900000000", code).status, kUnauthorized);
+    const json login = json::parse(TryCode(kPhone, code).body.substr(1));
+    EXPECT_EQ(login.at("expiration"), "2027-04-15T08:00:00Z");
+    EXPECT_EQ(TryCode(kPhone, code).status, kUnauthorized);
+    EXPECT_EQ(LogIn(kPhone)["account_id"], login["account_id"]);
+}
+
+TEST_F(RoutesTest, APhoneCodeLastsFiveTriesAndFiveMinutes) {
+    const auto after_wrong_tries = [&](int tries) {
+        const std::string code = SendCode(kPhone);
+        for (int i = 0; i < tries; ++i) {
+            SendCode(kPhone);
+            TryCode(kPhone, "wrong");
+        }
+        return TryCode(kPhone, code).status;
+    };
+    EXPECT_EQ(after_wrong_tries(4), kOk);
+    EXPECT_EQ(after_wrong_tries(5), kUnauthorized);
+    EXPECT_EQ(AskForCode(kPhone), kTooManyRequests);
+
+    now += 300;
+    const std::string code = SendCode(kPhone);
+    now += 300;
+    EXPECT_EQ(TryCode(kPhone, code).status, kUnauthorized);
+}
+
+TEST_F(RoutesTest, AnAccountReachesOnlyItsOwnData) {
+    const json ours = LogIn(kPhone), theirs = LogIn("13900000000");
+    for (const char* stars : {"old", "三颗星"}) EXPECT_EQ(Post("/ott/v1/set_key_data", Stars(ours, stars)).status, kOk);
+    EXPECT_EQ(Post("/ott/v1/get_key_data", Stars(ours)).body, "三颗星");
+    EXPECT_EQ(Post("/ott/v1/get_key_data", Stars(theirs)).status, kNoContent);
+    EXPECT_EQ(Ask("/ott/v1/get_account_info", theirs)["account_id"], theirs["account_id"]);
+
+    EXPECT_EQ(Post("/ott/v1/login", {{"account_id", ours["account_id"]}, {"token", theirs["token"]}}).status,
+              kUnauthorized);
+    for (const char* path : {"/ott/v1/get_account_info", "/ott/v1/get_key_data", "/ott/v1/set_key_data"}) {
+        EXPECT_EQ(Post(path, Stars({{"session_token", ours["token"]}})).status, kUnauthorized) << path;
+    }
+}
+
+TEST_F(RoutesTest, ASessionExpiresAndTheTokenRenewsIt) {
+    const json login = LogIn(kPhone);
+    now += 90 * 24 * 3600;
+    EXPECT_EQ(Post("/ott/v1/get_account_info", login).status, kUnauthorized);
+    // With the account number as text, as the old login scene sends it.
+    const json again = Ask("/ott/v1/login", {{"token", login["token"]}, {"account_id", login["account_id"].dump()}});
+    EXPECT_EQ(Post("/ott/v1/get_account_info", again).status, kOk);
+}
+
+TEST_F(RoutesTest, NoSecretIsStoredOrLogged) {
+    const engine::Log::Capture log;
+    const json login = LogIn(kPhone);
+    std::string stored;
+    for (const auto& file : fs::directory_iterator(folder / "data")) stored += ReadFile(file.path());
+    for (const std::string secret : {login["token"], login["session_token"], json(kPhone)}) {
+        EXPECT_EQ(stored.find(secret), stored.npos);
+        EXPECT_FALSE(log.Has(secret));
+    }
+}
+
+TEST_F(RoutesTest, AValueThatCannotBeStoredIsNotReportedAsSaved) {
+    fs::create_directories(folder / "data/server.db");
+    EXPECT_EQ(Post("/ott/v1/set_key_data", Stars({{"session_token", "any"}})).status, kServerError);
+}
+
+TEST_F(RoutesTest, BadBodiesAreRefused) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string bundle = R"({"device_id":"d","device_info":"","app_info":"a","traces":)";
+    const std::tuple<const char*, std::string, Status> cases[] = {
+        {"/ott/v1/login", "", kBadRequest},
+        {"/ott/v1/login", "[]", kBadRequest},
+        {"/ott/v1/login", R"({"account_id":1,"token":null})", kBadRequest},
+        {"/ott/v1/login", R"({"account_id":1.5,"token":"t"})", kBadRequest},
+        {"/ott/v1/login", R"({"account_id":1,"token":")" + std::string(2000, 't') + "\"}", kTooLarge},
+        {"/auth/demo1/send_verify_code", R"({"phone":"1380000\n0000"})", kBadRequest},
+        {"/tracer/v1/upload2_h", bundle + "[1]}", kBadRequest},
+        {"/tracer/v1/upload2_h", bundle + R"([{"msg":)" + deep + "}]}", kBadRequest},
+        {"/ott/v1/unknown", "{}", kNotFound},
+    };
+    for (const auto& [path, body, status] : cases) EXPECT_EQ(PostText(path, body).status, status) << body.substr(0, 80);
+}
+
+TEST_F(RoutesTest, TracesAreKept) {
+    const json bundle = {
+        {"device_id", "tv"}, {"device_info", ""}, {"app_info", "KAT1"}, {"traces", {{{"tags", "page_login"}}}}};
+    EXPECT_EQ(Post("/tracer/v1/upload2_h", bundle).status, kOk);
+    std::string stored;
+    for (const auto& file : fs::directory_iterator(folder / "data")) stored += ReadFile(file.path());
+    EXPECT_NE(stored.find(R"({"tags":"page_login"})"), stored.npos);
+}
+
+TEST_F(RoutesTest, ARecordFollowsItsFile) {
+    const std::string file = folder / "content/ott/a b.ab";
+    WriteFile(file, "abc");
+    const json record = {
+        {"url", "http://tv/content/ott/a%20b.ab"}, {"md5", "900150983cd24fb0d6963f7d28e17f72"}, {"size", 3}};
+    EXPECT_EQ(Ask("/ott/v2/get_asset_info2", {{"asset_path", "ott/a b.ab"}}), record);
+    EXPECT_EQ(Ask("/ott/v1/get_asset_info", {{"asset_path", "http://localhost:2015/ott/a b.ab"}}), record);
+
+    WriteFile(file, "xyz");
+    fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(1));
+    EXPECT_EQ(Ask("/ott/v2/get_asset_info2", {{"asset_path", "ott/a b.ab"}})["md5"],
+              "d16fb36f0911f878998c136191af705e");
+}
+
+TEST_F(RoutesTest, NoPathLeavesTheOfferedContent) {
+    for (const char* file : {"secret", "content/ott/a", "content/builtin/a", "content/streaming/a"}) {
+        WriteFile(folder / file, "bytes");
+    }
+    fs::create_symlink(folder / "secret", folder / "content/link");
+    const std::string paths[] = {
+        "",          "ott",         "missing",         "../secret",   "ott/../../secret", "link",
+        "builtin/a", "./builtin/a", folder / "secret", "streaming/a", {"ott/a\0b", 7}};
+    for (const std::string& path : paths) {
+        EXPECT_EQ(Post("/ott/v2/get_asset_info2", {{"asset_path", path}}).status, kNotFound) << path;
+        EXPECT_EQ(Get("/content/" + path).status, kNotFound) << path;
+    }
+}
+
+TEST_F(RoutesTest, OnlyAnAppOfAnotherVersionGetsTheNotice) {
+    EXPECT_EQ(Post("/ott/v2/check_new", {{"app_version", "1.2.1"}}).status, kNoContent);
+    WriteFile(folder / "data/notice.txt", "1.3.0\n有新版本啦！\n");
+    EXPECT_EQ(Post("/ott/v2/check_new", {{"app_version", "1.2.1"}}).body, "有新版本啦！");
+    EXPECT_EQ(Post("/ott/v1/check_new", {{"version", "KAT1_1.0"}}).body, "有新版本啦！");
+    EXPECT_EQ(Post("/ott/v2/check_new", {{"app_version", "1.3.0"}}).status, kNoContent);
+}
+
+}  // namespace
+}  // namespace littlesums::server

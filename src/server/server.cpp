@@ -1,0 +1,60 @@
+#include "server/server.h"
+
+#include <mutex>
+#include <optional>
+
+#include "engine/base/error.h"
+#include "engine/net/addresses.h"
+#include "server/listener.h"
+#include "server/routes.h"
+
+namespace littlesums {
+
+using namespace server;
+
+namespace {
+
+constexpr char kLoopback[] = "127.0.0.1";
+constexpr char kAllAddresses[] = "0.0.0.0";
+
+}  // namespace
+
+struct Server::Parts {
+    explicit Parts(const ServerOptions& options)
+        : secure(!options.cert_file.empty()),
+          routes(options, [this](const Request& request) { return secure ? request.origin : OpenLanPage(); }),
+          listener({secure ? kAllAddresses : kLoopback, options.port, options.cert_file, options.key_file},
+                   [this](const Request& request) { return routes.Answer(request); }) {}
+
+    /// A phone cannot reach loopback, so the confirmation page alone gets a listener on the LAN, once it is needed.
+    std::string OpenLanPage() {
+        std::lock_guard lock(lan_mutex);
+        if (!lan_listener) {
+            lan_listener.emplace(Listener::Address{kAllAddresses},
+                                 [this](const Request& request) { return routes.AnswerPhone(request); });
+        }
+        // Looked up for each code: the TV may have joined a network since the last one.
+        const auto addresses = engine::OwnAddresses();
+        return lan_listener->Url(addresses.empty() ? kLoopback : addresses.front());
+    }
+
+    // Each listener stops before the members that its requests use.
+    const bool secure;
+    Routes routes;
+    std::mutex lan_mutex;
+    std::optional<Listener> lan_listener;
+    Listener listener;
+};
+
+Server::Server(const ServerOptions& options) {
+    if (options.cert_file.empty() != options.key_file.empty()) {
+        throw engine::Error("HTTPS needs both a certificate and its key; give both or neither");
+    }
+    parts_ = std::make_unique<Parts>(options);
+}
+
+Server::~Server() = default;
+
+std::string Server::Url() const { return parts_->listener.Url(kLoopback); }
+
+}  // namespace littlesums

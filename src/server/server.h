@@ -1,0 +1,36 @@
+// The account, content and tracer server. `littlesums-server` runs one for several TVs; the app runs its own when it
+// is given no other. docs/server.md lists the requests.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace littlesums {
+
+struct ServerOptions {
+    int port = 0;                ///< 0 takes a free one.
+    std::string data_folder;     ///< Accounts, stars, traces and the outbox. Made when missing.
+    std::string content_folder;  ///< The content files, by asset path.
+    std::string cert_file;       ///< With `key_file`: HTTPS on all addresses. Without: plain HTTP on loopback.
+    std::string key_file;
+    std::string content_url;  ///< Where another web server hosts the content folder; empty to serve it here.
+};
+
+/// Answers requests on its own threads from construction to destruction; both take milliseconds.
+/// Nothing it stores depends on its port, so the next one may take another.
+class Server {
+public:
+    /// Throws an Error when the port, the data folder or the certificate cannot be used.
+    explicit Server(const ServerOptions& options);
+    /// Cuts the open connections.
+    ~Server();
+
+    /// The address on this machine, without a closing slash: "http://127.0.0.1:4430".
+    std::string Url() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace littlesums

@@ -1,0 +1,162 @@
+// The running server, over real sockets.
+#include "server/server.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/error.h"
+#include "server/testing/scan_qr.h"
+
+namespace littlesums {
+namespace {
+
+using namespace std::chrono_literals;
+using httplib::Client;
+using nlohmann::json;
+using testing::HasSubstr;
+
+int PortOf(const std::string& url) { return std::stoi(url.substr(url.rfind(':') + 1)); }
+
+class ServerTest : public testing::Test {
+protected:
+    ServerTest() { engine::WriteFile(folder / "content/ott/digits", "0123456789"); }
+
+    /// Typed as a form, which is how a body without a type leaves the app's HTTP client.
+    static std::string Post(Client& client, const char* path, const json& body) {
+        const auto reply = client.Post(path, body.dump(), "application/x-www-form-urlencoded");
+        return reply ? reply->body : throw engine::Error("no reply to {}", path);
+    }
+
+    struct Qr {
+        json code;
+        std::string link, page;
+    };
+    static Qr ShowQr(Client& tv) {
+        const json code = json::parse(tv.Post("/ott/v1/get_wxpublic_code")->body);
+        const std::string link = ScanQr(Post(tv, "/ott/v1/proxy", code));
+        return {code, link, link.substr(link.find("/confirm/"))};
+    }
+
+    engine::TempFolder folder;
+    ServerOptions options{.data_folder = folder / "data", .content_folder = folder / "content"};
+};
+
+TEST_F(ServerTest, ALoginItsStarsAndThePhoneOutliveARestart) {
+    httplib::Headers cookie;
+    const auto log_in = [&](Client& tv) {
+        const Qr qr = ShowQr(tv);
+        const auto page = Client("127.0.0.1", PortOf(qr.link)).Post(qr.page, cookie, "", "text/plain");
+        cookie = {{"Cookie", page->get_header_value("Set-Cookie")}};
+        return json::parse(Post(tv, "/ott/v1/get_wxpublic_code_result", qr.code));
+    };
+    json login, stars = {{"app_tag", "KAT1"}, {"key", "stars"}, {"data", std::string(20'000, '3')}};
+    {
+        const Server server(options);
+        Client tv(server.Url());
+        login = log_in(tv);
+        stars["session_token"] = login["session_token"];
+        Post(tv, "/ott/v1/set_key_data", stars);
+    }
+    const Server server(options);
+    Client tv(server.Url());
+    stars["session_token"] = json::parse(Post(tv, "/ott/v1/login", login))["session_token"];
+    EXPECT_EQ(Post(tv, "/ott/v1/get_key_data", stars), stars["data"].get<std::string>());
+    EXPECT_EQ(log_in(tv)["account_id"], login["account_id"]);
+}
+
+TEST_F(ServerTest, TheLanGetsOnlyTheConfirmationPage) {
+    const Server server(options);
+    Client tv(server.Url());
+    const Qr qr = ShowQr(tv);
+    // Another address of this machine, as a phone would use.
+    EXPECT_FALSE(Client("127.0.0.2", PortOf(server.Url())).Get(qr.page));
+    Client phone("127.0.0.2", PortOf(qr.link));
+    EXPECT_THAT(phone.Get(qr.page)->body, HasSubstr("确认登录"));
+    EXPECT_EQ(phone.Get("/content/ott/digits")->status, 404);
+    EXPECT_EQ(phone.Post("/ott/v1/get_wxpublic_code")->status, 404);
+}
+
+TEST_F(ServerTest, ServesByteRanges) {
+    const Server server(options);
+    Client tv(server.Url());
+    EXPECT_EQ(tv.Get("/content/ott/digits")->body, "0123456789");
+    const std::tuple<std::string, int, const char*, const char*> cases[] = {
+        {"0-", 206, "0123456789", "bytes 0-9/10"}, {"4-", 206, "456789", "bytes 4-9/10"},
+        {"2-3", 206, "23", "bytes 2-3/10"},        {"8-99", 206, "89", "bytes 8-9/10"},
+        {"-3", 206, "789", "bytes 7-9/10"},        {"10-", 416, "", "bytes */10"},
+        {"0-1,4-5", 200, "0123456789", ""},
+    };
+    for (const auto& [range, status, body, content_range] : cases) {
+        SCOPED_TRACE(range);
+        const auto reply = tv.Get("/content/ott/digits", {{"Range", "bytes=" + range}});
+        EXPECT_EQ(reply->status, status);
+        EXPECT_EQ(reply->body, body);
+        EXPECT_EQ(reply->get_header_value("Content-Range"), content_range);
+    }
+}
+
+TEST_F(ServerTest, PointsToAnotherHostOfTheContent) {
+    options.content_url = "https://files.example/sums";
+    const Server server(options);
+    Client tv(server.Url());
+    EXPECT_THAT(Post(tv, "/ott/v2/get_asset_info2", {{"asset_path", "ott/digits"}}),
+                HasSubstr("\"https://files.example/sums/ott/digits\""));
+}
+
+TEST_F(ServerTest, RefusesAnOversizedBodyEvenWhenCompressed) {
+    const Server server(options);
+    for (const bool compress : {false, true}) {
+        Client tv(server.Url());
+        tv.set_compress(compress);
+        EXPECT_EQ(tv.Post("/ott/v1/login", std::string(5 << 20, ' '), "application/json")->status, 413);
+    }
+}
+
+TEST_F(ServerTest, StopsAtOnceDespiteIdleAndStalledClients) {
+    std::filesystem::resize_file(folder / "content/ott/digits", 200 << 20);
+    std::optional<Server> server(options);
+    Client idle(server->Url()), paused(server->Url());
+    idle.set_keep_alive(true);
+    ASSERT_TRUE(idle.Get("/"));
+
+    std::chrono::steady_clock::duration stopping = 1h;
+    paused.Get("/content/ott/digits", [&](const char*, size_t) {
+        std::this_thread::sleep_for(50ms);  // Until the server has filled the socket.
+        const auto start = std::chrono::steady_clock::now();
+        server.reset();
+        stopping = std::chrono::steady_clock::now() - start;
+        return false;
+    });
+    EXPECT_LT(stopping, 2s);
+}
+
+TEST_F(ServerTest, ServesHttpsOnAllAddressesWithACertificate) {
+    options.cert_file = folder / "cert.pem";
+    options.key_file = folder / "key.pem";
+    EXPECT_THROW(Server{options}, engine::Error) << "the files do not exist yet";
+    const std::string make = fmt::format(
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=tv "
+        "-addext subjectAltName=IP:127.0.0.2 -out '{}' -keyout '{}' 2> /dev/null",
+        options.cert_file, options.key_file);
+    ASSERT_EQ(std::system(make.c_str()), 0);
+
+    const Server server(options);
+    const std::string origin = fmt::format("https://127.0.0.2:{}", PortOf(server.Url()));
+    Client tv(origin);
+    tv.set_ca_cert_path(options.cert_file);
+    const Qr qr = ShowQr(tv);
+    EXPECT_EQ(qr.link, origin + qr.page);
+    EXPECT_THAT(tv.Get(qr.page)->get_header_value("Set-Cookie"), HasSubstr("Secure"));
+}
+
+TEST_F(ServerTest, RefusesAPortInUse) {
+    const Server first(options);
+    options.port = PortOf(first.Url());
+    EXPECT_THROW(Server{options}, engine::Error);
+}
+
+}  // namespace
+}  // namespace littlesums
