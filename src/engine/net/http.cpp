@@ -13,6 +13,7 @@ namespace {
 
 constexpr size_t kMostUntakenBytes = 64 << 20;
 constexpr long kReadBufferBytes = 256 << 10;
+constexpr int64_t kMostBytesPerPoll = 1 << 20;
 constexpr long kMostRedirects = 8;
 constexpr const char* kNotAllowed = "only https addresses, and http addresses of this machine, are fetched";
 
@@ -39,6 +40,7 @@ struct detail::HttpPool {
     std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi{curl_multi_init(), curl_multi_cleanup};
     std::string ca_file;
     int running = 0;
+    int64_t received = 0;
 };
 
 struct detail::HttpTransfer {
@@ -113,6 +115,7 @@ struct detail::HttpTransfer {
         }
         transfer.body.append(bytes, count);
         transfer.received += static_cast<int64_t>(count);
+        transfer.pool->received += static_cast<int64_t>(count);
         return count;
     }
 
@@ -159,7 +162,12 @@ void detail::HttpPool::Poll(double max_wait_seconds) {
     if (max_wait_seconds > 0) {
         curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(std::ceil(max_wait_seconds * 1000)), nullptr);
     }
-    Advance();
+    // One advance reads as little as one TLS record, which at a poll a frame would be 1 MB a second.
+    const int64_t enough = received + kMostBytesPerPoll;
+    for (int64_t before = -1; received > before && received < enough;) {
+        before = received;
+        Advance();
+    }
 }
 
 namespace {
