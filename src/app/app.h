@@ -3,11 +3,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/runtime.h"
 
 namespace littlesums {
+
+class Server;
 
 /// What is left empty takes its default.
 struct Options {
@@ -26,10 +29,13 @@ struct Options {
 class App {
 public:
     explicit App(const Options& options);
+    ~App();
 
     void Frame(double seconds, const std::function<void()>& draw = nullptr) { runtime_.Frame(seconds, draw); }
 
 private:
+    // First, so that it still answers while the app shuts down.
+    std::unique_ptr<Server> server_;
     engine::Runtime runtime_;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/global.h"
+#include "framework/tools/bundle_filter.h"
 #include "json/type.h"
 
 /// The sales channel. Both the members' names and their numbers are relied on.
@@ -61,4 +62,9 @@ struct AppConfig {
     bool isTiaoScene = false;  ///< the old login scene switches scenes after a login
     /// What the splash downloads before anything else.
     std::vector<std::string> EssentialBundles = {"ott/v2/common.ab"};
+    /// The units that have a bundle. With 0 the configuration gives no filters, and "bundle_filters.json" does.
+    int UnitBundles = 21;
+
+    /// The common bundle and each unit's, where downloads put them.
+    std::vector<OrvaneEngine::Tools::BundleFilter> GetBundleFilters() const;
 };

@@ -1,5 +1,7 @@
 #include "services/communication_app_to_android.h"
 
+#include <fmt/chrono.h>
+
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -79,6 +81,8 @@ void RecordEvent(const std::string& event_id, EventMap dict) {
     DurnayTracer(event_id, dict);
     OnEventOneParameterAndJson(event_id, dict);
 }
+
+std::string LocalTime() { return fmt::format("{:%Y/%m/%d %H:%M:%S}", fmt::localtime(std::time(nullptr))); }
 
 void OnEventValue(const std::string& event_id, const EventMap& dict, int du) {
     Announce("计数");

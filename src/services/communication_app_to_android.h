@@ -41,6 +41,8 @@ inline void OnEventOneParameterAndJson(const std::string& event_id, EventMap&& d
 }
 /// The usual pair: DurnayTracer, then OnEventOneParameterAndJson.
 void RecordEvent(const std::string& event_id, EventMap dict);
+/// The value of the events' "timer" field: the local date and time.
+std::string LocalTime();
 void OnEventValue(const std::string& event_id, const EventMap& dict, int du);
 void OnEventTwoParameter(const std::string& first, const std::string& second);
 void OnEventTwoParameterAndJson(const std::string& first, const std::string& second, const EventMap& dict);

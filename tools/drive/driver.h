@@ -40,6 +40,10 @@ public:
     void Mouse(engine::Vec2 position, std::string_view action);
     /// Loads a built-in or developer scene and runs until it is there.
     void LoadScene(const std::string& name);
+    /// Runs through the splash, if that is where it is. Throws when the course menu does not come.
+    void ReachMenu();
+    /// Runs until the scene that is being loaded is there.
+    void AwaitScene();
     /// Enters a unit as its card would, at that part (both from 0), and runs until it has loaded.
     void Open(int unit, int part);
 
@@ -49,7 +53,7 @@ public:
     /// [unit, part], or empty.
     std::vector<int> Location() const;
     /// The scene of every part of every unit.
-    std::vector<std::vector<std::string>> Course() const;
+    std::vector<std::vector<std::string>> Course();
     bool Loading() const;
     bool Dialog() const;
     bool Paused() const;

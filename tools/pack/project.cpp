@@ -108,7 +108,7 @@ void Project::AddScene(const std::string& file) {
     }
     for (const auto& [address, picture] : ExpandMap(scene["www"])) {
         const Asset asset = media.ByExtension(address, picture);
-        Blame(picture, [&] { outputs.AddFile(kWww + address, asset); });
+        Blame(picture, [&] { outputs.AddFile(fmt::format("{}static/{}", kWww, address), asset); });
     }
 }
 

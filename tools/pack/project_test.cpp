@@ -150,7 +150,7 @@ TEST_F(PackTest, TheEngineLoadsWhatWasWritten) {
     EXPECT_EQ(game.rounds[1].numbers, (std::vector{1, 2, 3}));
     EXPECT_EQ(game.sums, (std::map<std::string, int>{{"1+1", 2}, {"2+1", 3}, {"2+2", 4}}));
     EXPECT_EQ(game.praise->Words(), "你真棒！");
-    EXPECT_TRUE(fs::exists(root_ / "out/streaming/www/apples/2.png"));
+    EXPECT_TRUE(fs::exists(root_ / "out/streaming/www/static/apples/2.png"));
 
     ASSERT_EQ(game.labels.size(), 3u);
     EXPECT_EQ(game.labels[2]->text, "6");

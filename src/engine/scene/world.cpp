@@ -90,6 +90,17 @@ void World::ClearScene() {
     Destroy(nodes);
 }
 
+void World::StillScene() {
+    for (const auto& component : Components()) {
+        if (!component) continue;
+        const Node* top = component->node_.Get();
+        while (top->Parent()) top = top->parent_;
+        if (top->kept_) continue;
+        component->StopRoutines();
+        component->StopTweens();
+    }
+}
+
 void World::RunStarts() {
     // By index: starting one may show others.
     for (size_t i = 0; i < unstarted_.size(); ++i) {

@@ -28,6 +28,8 @@ public:
     void DestroyLater(Ref<Object> node_or_component) { doomed_.push_back(node_or_component); }
     /// Destroys every node that is not kept across scenes.
     void ClearScene();
+    /// Ends the tasks and tweens of those nodes, for a scene that is on its way out.
+    void StillScene();
 
     // The steps of a frame.
     void RunStarts();

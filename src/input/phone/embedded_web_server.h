@@ -1,0 +1,77 @@
+// EmbeddedWebServer: serves the phone page, queues texts for it and raises its taps. docs/phone.md has the protocol.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/net/http_listener.h"
+#include "engine/render/picture.h"
+#include "engine/scene/listed.h"
+#include "json/json_mapper.h"
+
+namespace input {
+
+/// One button of "buttons.html".
+struct ButtonInfo {
+    /// "image" shows the picture at `url`, under www/; "text" shows `name`.
+    std::string type, name, url;
+    /// What the phone sends when it is tapped.
+    std::string op;
+    JSON_MEMBERS(type, name, url, op)
+};
+
+struct ButtonsConfig {
+    /// "b4x6", "b4x2", "b9x2", "b9x4" or "".
+    std::string style;
+    std::vector<ButtonInfo> buttons;
+    JSON_MEMBERS(style, buttons)
+};
+
+/// A tap's op; nothing when a phone has loaded the page.
+using SimpleEvent = engine::Event<std::optional<std::string>>;
+/// The body of a push; nothing when a phone has loaded the page.
+using ComplexEvent = engine::Event<const engine::HttpExchange*>;
+
+/// Listens while it is live. Servers with the same port share one listener, and the newest gets the requests.
+class EmbeddedWebServer : public engine::Listed<EmbeddedWebServer> {
+public:
+    int _port = 12480;
+    std::string _www_root = "www";
+    /// The page sent for "/".
+    std::string _index = "simple.html";
+    /// Gives way to any other server on its port: the overlay's does, to a scene's own.
+    bool _fallback = false;
+
+    SimpleEvent _simple_handler;
+    /// Raised only when `_simple_handler` has no listener.
+    ComplexEvent _complex_handler;
+
+    /// Queues a text for the phone's next poll.
+    void pushEvent(std::string evt) { _push_data.push_back(std::move(evt)); }
+
+    /// This device's IPv4 addresses, loopback last.
+    const std::vector<std::string>& GetIPs();
+    /// The QR code of this server's address at `ip`.
+    engine::PicturePtr GetQRCode(const std::string& ip) const;
+
+    /// The port that is really open; 0 while none is.
+    int OpenPort() const { return _http_listener ? _http_listener->Port() : 0; }
+
+protected:
+    void OnEnabled() override;
+    void OnUpdate() override;
+    void OnDisabled() override { _http_listener.reset(); }
+
+private:
+    bool HasTheRequests() const;
+    void Handle(engine::HttpExchange& exchange);
+    void SendFile(engine::HttpExchange& exchange, const std::string& path) const;
+    void TakePush(engine::HttpExchange& exchange);
+
+    std::shared_ptr<engine::HttpListener> _http_listener;
+    std::vector<std::string> _ips, _push_data;
+};
+
+}  // namespace input
