@@ -10,6 +10,7 @@
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -49,6 +50,7 @@ void Runtime::Frame(double seconds, const std::function<void()>& draw) {
     Http::Poll(0);
     Scenes::Advance();
     world.RunStarts();
+    Physics::Advance(Time::Delta());
     world.RunUpdates();
     Scheduler::Resume(Wait::Phase::Routines);
     Tweens::Advance(Time::Delta());

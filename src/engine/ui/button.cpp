@@ -29,11 +29,12 @@ void Button::OnDisabled() {
 }
 
 void Button::ShowLooks() {
-    auto show = [](const Ref<Node>& look, bool shown) {
-        if (look && look->Active() != shown) look->SetActive(shown);
-    };
-    show(hover_look, hovered_);
-    show(disabled_look, !interactable);
+    ShowLook(hover_look, hovered_);
+    ShowLook(disabled_look, !interactable);
+}
+
+void Button::ShowLook(const Ref<Node>& look, bool shown) {
+    if (look && look->Active() != shown) look->SetActive(shown);
 }
 
 }  // namespace engine

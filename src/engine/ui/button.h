@@ -28,9 +28,11 @@ protected:
     void OnPointerEnter() override { hovered_ = true; }
     void OnPointerExit() override { hovered_ = false; }
 
-private:
-    void ShowLooks();
+    /// Makes what shows agree with the state, once a frame.
+    virtual void ShowLooks();
+    static void ShowLook(const Ref<Node>& look, bool shown);
 
+private:
     bool hovered_ = false;
 };
 

@@ -24,11 +24,15 @@ void Image::ShowAtNativeSize(PicturePtr shown) {
     SetNativeSize();
 }
 
+Rect Image::Area() const {
+    const Rect whole = Self()->LocalRect();
+    return picture && !stretch && picture->Border() == 0 ? whole.Fitting(picture->Size()) : whole;
+}
+
 void Image::Draw(Painter& painter) {
-    Rect area = Self()->LocalRect();
+    const Rect area = Area();
     if (area.Empty() || (!picture && !stretch)) return;
     const float border = picture ? picture->Border() : 0;
-    if (!stretch && border == 0) area = area.Fitting(picture->Size());
     const float fill_edge = Lerp(area.min.x, area.max.x, std::clamp(fill, 0.f, 1.f));
     if (border == 0) return PaintFilled(painter, area, {{0, 0}, {1, 1}}, fill_edge);
 
@@ -50,10 +54,13 @@ void Image::PaintFilled(Painter& painter, const Rect& area, const Rect& part, fl
     painter.Paint(picture ? picture : Picture::White(), {area.min, area.At(shown)}, color, {part.min, part.At(shown)});
 }
 
+Rect Sprite::Area() const {
+    const Vec2 extent = picture ? picture->Size() / Camera::kPixelsPerUnit : Vec2(0);
+    return {-Self()->pivot * extent, (1.f - Self()->pivot) * extent};
+}
+
 void Sprite::Draw(Painter& painter) {
-    if (!picture) return;
-    const Vec2 extent = picture->Size() / Camera::kPixelsPerUnit;
-    painter.Paint(picture, {-Self()->pivot * extent, (1.f - Self()->pivot) * extent}, color);
+    if (picture) painter.Paint(picture, Area(), color);
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ public:
     void SetNativeSize();
     /// Sets the picture and its native size.
     void ShowAtNativeSize(PicturePtr shown);
+    /// Where it draws, in the node's own space.
+    Rect Area() const;
 
     void Draw(Painter& painter) override;
 
@@ -31,6 +33,9 @@ private:
 class Sprite : public Graphic {
 public:
     PicturePtr picture;
+
+    /// Where it draws, in the node's own space.
+    Rect Area() const;
 
     void Draw(Painter& painter) override;
 };

@@ -22,6 +22,16 @@ Layout::Input Layout::Measure() const {
     return input;
 }
 
+Vec2 Layout::Lean() const {
+    const float along = align == LayoutAlign::Start ? 0.f : align == LayoutAlign::End ? 1.f : 0.5f;
+    return {kind == LayoutKind::Column ? 0.5f : along, kind == LayoutKind::Row ? 0.5f : along};
+}
+
+Rect Layout::Bounds() const {
+    const Vec2 corner = applied_.area.min + (applied_.area.Size() - extent_) * Vec2(Lean().x, 1 - Lean().y);
+    return {corner, corner + extent_};
+}
+
 void Layout::Apply() {
     applied_ = Measure();
 
@@ -40,12 +50,10 @@ void Layout::Apply() {
     }
     extent_ = glm::max(extent_, Vec2(0));
 
-    const float along = align == LayoutAlign::Start ? 0.f : align == LayoutAlign::End ? 1.f : 0.5f;
-    const Vec2 lean(kind == LayoutKind::Column ? 0.5f : along, kind == LayoutKind::Row ? 0.5f : along);
     const Rect& area = applied_.area;
-    float top = area.max.y - (area.Size().y - extent_.y) * lean.y;
+    float top = Bounds().max.y;
     for (const Line& line : lines) {
-        float left = area.min.x + (area.Size().x - line.size.x) * lean.x;
+        float left = area.min.x + (area.Size().x - line.size.x) * Lean().x;
         for (const auto& [child, size] : line.children) {
             child->SetLocalPosition(Vec2(left, top - (line.size.y + size.y) / 2) + size * child->pivot);
             left += size.x + gap;

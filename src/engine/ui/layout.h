@@ -26,6 +26,8 @@ public:
     void Apply();
     /// The size that the children take up together.
     Vec2 Extent() const { return extent_; }
+    /// Where they stand together, in the node's own space.
+    Rect Bounds() const;
 
     /// Applies every layout whose input has changed.
     static void ApplyAll();
@@ -44,6 +46,8 @@ private:
     };
 
     Input Measure() const;
+    /// The share of the spare room that lies to the left of the children, and above them.
+    Vec2 Lean() const;
 
     Input applied_;
     Vec2 extent_{0};
