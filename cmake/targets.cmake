@@ -39,7 +39,7 @@ function(littlesums_fuzzer name)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE ${ARG_USES})
-    add_test(NAME ${name} COMMAND ${name} -max_total_time=3 -verbosity=0)
+    add_test(NAME ${name} COMMAND ${name} -max_total_time=3 -verbosity=0 -close_fd_mask=2)
 endfunction()
 
 # littlesums_fuzzed(<library>): lets the fuzzers see the branches of a library that reads outside input.

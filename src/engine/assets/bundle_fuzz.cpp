@@ -4,7 +4,6 @@
 
 #include "engine/assets/archive.h"
 #include "engine/assets/bundle.h"
-#include "engine/base/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/runtime.h"
 #include "engine/scene/scenes.h"
@@ -35,7 +34,6 @@ std::string DamagedBundle(FuzzedDataProvider edits) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Runtime runtime;
-    Log::SetLevel(Log::Level::Off);
     try {
         const auto bundle = Bundle::FromBytes(DamagedBundle({data, size}), "fuzz.ab");
         Scenes::Load(bundle->SceneName());

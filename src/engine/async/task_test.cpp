@@ -51,7 +51,7 @@ TEST_F(TaskTest, ATaskMayEndItselfAndIsFreedAtItsNextWait) {
             const auto local = held;
             co_await NextFrame();
             end();
-            Note(*local)();
+            Note (*local)();
         };
         self = runner->Run([&, held]() -> Task<> {
             co_await inner();

@@ -13,7 +13,7 @@ COMPONENT(Layout, Component) {
 }
 
 Layout::Input Layout::Measure() const {
-    Input input{.area = Self()->LocalRect(), .gap = gap};
+    Input input{.area = Self()->LocalRect(), .lean = Lean(), .gap = gap};
     for (const auto& child : Self()->OwnedChildren()) {
         if (child->Active()) input.children.emplace_back(*child, child->LocalRect().Size());
     }

@@ -39,6 +39,7 @@ private:
     struct Input {
         std::vector<std::pair<Ref<Node>, Vec2>> children;
         Rect area;
+        Vec2 lean{0};
         float gap = 0;
         int columns = 0;
 
