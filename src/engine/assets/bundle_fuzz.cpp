@@ -4,6 +4,7 @@
 
 #include "engine/assets/archive.h"
 #include "engine/assets/bundle.h"
+#include "engine/base/error.h"
 #include "engine/render/draw_list.h"
 #include "engine/runtime.h"
 #include "engine/scene/scenes.h"

@@ -26,6 +26,20 @@ SDL_BlendMode Premultiplied() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+/// The next best thing to that: clear pixels take the colour of the drawing beside them.
+void SpreadEdgeColours(Bitmap& bitmap) {
+    auto spread = [](Pixel& a, Pixel& b) {
+        if (a.a == 0 && b.a > 0) a = {b.r, b.g, b.b, 0};
+        if (b.a == 0 && a.a > 0) b = {a.r, a.g, a.b, 0};
+    };
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (x > 0) spread(bitmap.At(x - 1, y), bitmap.At(x, y));
+            if (y > 0) spread(bitmap.At(x, y - 1), bitmap.At(x, y));
+        }
+    }
+}
+
 Uint8 ToByte(float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); }
 
 }  // namespace
@@ -35,6 +49,8 @@ Renderer::Renderer(SDL_Window* window) {
     if (!renderer) throw Error("cannot draw in the window: {}", SDL_GetError());
     renderer_.reset(renderer, SDL_DestroyRenderer);
     SDL_RenderSetLogicalSize(renderer, static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetYUVConversionMode(SDL_YUV_CONVERSION_BT709);
 }
 
@@ -57,6 +73,8 @@ std::shared_ptr<Renderer::Texture> Renderer::Upload(const Picture& picture) cons
     if (!texture->opaque && texture->blend == Premultiplied()) {
         for (Pixel& p : bitmap.pixels)
             p = {Uint8(p.r * p.a / 255), Uint8(p.g * p.a / 255), Uint8(p.b * p.a / 255), p.a};
+    } else if (!texture->opaque) {
+        SpreadEdgeColours(bitmap);
     }
     SDL_UpdateTexture(handle, nullptr, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
     if (picture.Sharp()) SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
@@ -85,6 +103,15 @@ const Renderer::Texture& Renderer::TextureOf(const Quad& quad) {
     return *video_;
 }
 
+// The software renderer rounds a rectangle's corner and its size down separately, which opens seams between the slices
+// of a card. Corners on whole pixels of the window, the far ones a little further in than the near, survive that.
+Vec2 Renderer::Snapped(Vec2 corner, Vec2 middle) const {
+    if (!software_) return corner;
+    Vec2 scale;
+    SDL_RenderGetScale(renderer_.get(), &scale.x, &scale.y);
+    return (glm::round(corner * scale) + 0.25f + 0.25f * glm::step(middle, corner)) / scale;
+}
+
 void Renderer::DrawQuad(const Quad& quad) {
     const Texture& texture = TextureOf(quad);
     if (!texture.handle) return;
@@ -107,10 +134,12 @@ void Renderer::DrawQuad(const Quad& quad) {
     const SDL_Color tint{ToByte(c.r * dim), ToByte(c.g * dim), ToByte(c.b * dim), ToByte(c.a)};
     constexpr Vec2 kCorners[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+    const Affine to_window = Affine{{1, 0}, {0, -1}, {0, kScreenSize.y}} * quad.placement;
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
-        const Vec2 point = quad.placement(kCorners[i]), part = glm::clamp(quad.part.At(kCorners[i]), 0.f, 1.f);
-        vertices[i] = {{point.x, kScreenSize.y - point.y}, tint, {part.x, 1 - part.y}};
+        const Vec2 point = Snapped(to_window(kCorners[i]), to_window(Vec2(0.5f)));
+        const Vec2 part = glm::clamp(quad.part.At(kCorners[i]), 0.f, 1.f);
+        vertices[i] = {{point.x, point.y}, tint, {part.x, 1 - part.y}};
     }
     SDL_RenderGeometry(renderer_.get(), texture.handle.get(), vertices, 4, kTriangles, 6);
 }

@@ -1,0 +1,131 @@
+// The real program in a real window, on a display of its own, against what the driver draws.
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "drive/driver.h"
+#include "engine/ui/canvas.h"
+
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+/// A shell command that runs until it ends, or until this object goes.
+class Process {
+public:
+    explicit Process(const std::string& command) {
+        const std::string line = "exec " + command;
+        const char* arguments[] = {"sh", "-c", line.c_str(), nullptr};
+        if (posix_spawnp(&id_, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
+            throw Error("cannot start {}", command);
+        }
+    }
+    Process(const Process&) = delete;
+    ~Process() {
+        if (id_) Stop();
+    }
+
+    /// Both say whether it ended well.
+    bool Wait() {
+        int status = -1;
+        waitpid(std::exchange(id_, 0), &status, 0);
+        return status == 0;
+    }
+    bool Stop() {
+        kill(id_, SIGTERM);
+        return Wait();
+    }
+
+private:
+    pid_t id_ = 0;
+};
+
+bool Soon(const std::function<bool()>& condition) {
+    for (const auto end = std::chrono::steady_clock::now() + 30s; !condition(); std::this_thread::sleep_for(50ms)) {
+        if (std::chrono::steady_clock::now() > end) return false;
+    }
+    return true;
+}
+
+/// Whether every patch has nearly the same average colour in both: renderers may differ along an edge, no more.
+bool LookAlike(const Bitmap& a, const Bitmap& b, int top_rows) {
+    constexpr int kPatch = 40, kTolerance = 16;
+    for (int top = 0; top < top_rows; top += kPatch) {
+        for (int left = 0; left < a.width; left += kPatch) {
+            int red = 0, green = 0, blue = 0;
+            for (int i = 0; i < kPatch * kPatch; ++i) {
+                const int x = left + i % kPatch, y = top + i / kPatch;
+                const Pixel p = a.At(x, y), q = b.At(x, y);
+                red += p.r - q.r, green += p.g - q.g, blue += p.b - q.b;
+            }
+            if (std::max({abs(red), abs(green), abs(blue)}) > kTolerance * kPatch * kPatch) return false;
+        }
+    }
+    return true;
+}
+
+bool IsOneColour(const Bitmap& screen, const Rect& area) {
+    auto at = [&](glm::ivec2 point) { return screen.At(point.x, screen.height - 1 - point.y); };
+    for (int y = static_cast<int>(area.min.y); y < area.max.y; ++y) {
+        for (int x = static_cast<int>(area.min.x); x < area.max.x; ++x) {
+            if (at({x, y}) != at(area.Center())) return false;
+        }
+    }
+    return true;
+}
+
+class RealWindow : public testing::TestWithParam<std::string> {
+protected:
+    RealWindow() {
+        WriteFile(folder / "display", "");
+        display_.emplace("Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp -noreset > " + folder / "display");
+        if (!Soon([&] { return ReadFile(folder / "display").ends_with('\n'); })) throw Error("Xvfb did not start");
+    }
+
+    Process Start(const std::string& command) const {
+        return Process(fmt::format("env DISPLAY=:{} {}", std::stoi(ReadFile(folder / "display")), command));
+    }
+    Bitmap Shot() const {
+        const std::string file = folder / "screen.png";
+        if (!Start("import -silent -window root -quality 10 png24:" + file).Wait()) throw Error("no screenshot");
+        return Bitmap::Decode(ReadFile(file), file);
+    }
+
+    const TempFolder folder;
+
+private:
+    std::optional<Process> display_;
+};
+
+TEST_P(RealWindow, ShowsWhatTheDriverDrawsBeforeAndAfterAKey) {
+    drive::Driver driver({.scene = "TestCard"});
+    driver.Step(2);
+    const Bitmap with_dialog = driver.Shot();
+    driver.Key("ok");
+    driver.Step(2);
+    const Bitmap card = driver.Shot();
+    // The dialog's teacher and cursor move, so only the veil above them is compared.
+    constexpr int kAboveDialog = 160;
+    ASSERT_FALSE(LookAlike(with_dialog, card, kAboveDialog));
+
+    Process app =
+        Start(fmt::format("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none SDL_RENDER_DRIVER={} '{}' --fullscreen "
+                          "--scene TestCard --data {}",
+                          GetParam(), LITTLESUMS_PROGRAM, folder / "data"));
+    ASSERT_TRUE(Soon([&] { return LookAlike(Shot(), with_dialog, kAboveDialog); }));
+    ASSERT_TRUE(Start("xdotool key Return").Wait());
+    EXPECT_TRUE(Soon([&] { return LookAlike(Shot(), card, card.height); }));
+
+    const Rect sliced = ScreenRect(*driver.Node("Canvas/shapes/sliced"));
+    EXPECT_TRUE(IsOneColour(Shot(), {sliced.min + 30.f, sliced.max - 30.f})) << "there are seams between the slices";
+    EXPECT_TRUE(app.Stop());
+}
+
+INSTANTIATE_TEST_SUITE_P(, RealWindow, testing::Values("opengl", "software"), [](auto info) { return info.param; });
+
+}  // namespace
