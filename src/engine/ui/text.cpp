@@ -22,10 +22,17 @@ namespace {
 constexpr int kSmallestSize = 12;
 constexpr int kOutlineCopies = 12;
 
+/// A hyphen is too slight to stand beside a plus; away from Latin words it is drawn as a true minus.
+std::u32string WithMinusSigns(std::u32string text) {
+    if (std::ranges::none_of(text, [](char32_t c) { return c >= U'a' && c <= U'z'; }))
+        std::ranges::replace(text, U'-', U'−');
+    return text;
+}
+
 }  // namespace
 
 void Text::Typeset() {
-    const std::u32string characters = DecodeUtf8(text);
+    const std::u32string characters = WithMinusSigns(DecodeUtf8(text));
     const Vec2 box(set_for_.box.x > 0 ? set_for_.box.x : INFINITY, set_for_.box.y > 0 ? set_for_.box.y : INFINITY);
     std::vector<std::u32string> lines;
     for (fitted_size_ = font_size;; fitted_size_ -= std::max(1, fitted_size_ / 16)) {

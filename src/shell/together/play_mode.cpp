@@ -64,7 +64,10 @@ void PlayMode::OnEnabled() {
 }
 
 void PlayMode::ClearMode() {
-    for (const auto& button : {yiqiwan, quityiquwan, quitOK, quitNO}) button->on_click.Clear();
+    for (const auto& button : {yiqiwan, quityiquwan, quitOK, quitNO}) {
+        button->on_click.Clear();
+        button->interactable = true;
+    }
     if (wiring_.server) wiring_.server->_simple_handler.Clear();
     wiring_ = {};
     modechanged = nullptr;

@@ -1,0 +1,31 @@
+// Small things that games do with their options.
+#pragma once
+
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace kit {
+
+/// The nodes with a button under `group`, hidden or not, in order.
+std::vector<engine::Ref<engine::Node>> ButtonsUnder(engine::Ref<engine::Node> group);
+/// The first text on or under an option, and its child "picture".
+engine::Text& LabelOf(engine::Ref<engine::Node> option);
+engine::Image& PictureOf(engine::Ref<engine::Node> option);
+
+/// Writes a number or a text on each option, in order.
+template <class T>
+void Label(const std::vector<engine::Ref<engine::Node>>& options, const std::vector<T>& values) {
+    for (size_t i = 0; i < options.size(); ++i) LabelOf(options[i]).Set(values.at(i));
+}
+/// Shows the first `count` children and hides the rest.
+void ShowFirst(engine::Ref<engine::Node> parent, int count);
+
+/// Makes the node vanish now, and gives the tween that grows it back with an overshoot.
+engine::Tween PopIn(engine::Ref<engine::Node> node, float seconds);
+engine::Tween PopIn(const std::vector<engine::Ref<engine::Node>>& nodes, float seconds);
+/// Swells a little, then shrinks to nothing.
+engine::Tween ShrinkAway(engine::Ref<engine::Node> node, float seconds);
+engine::Tween ShrinkAway(const std::vector<engine::Ref<engine::Node>>& nodes, float seconds);
+
+}  // namespace kit

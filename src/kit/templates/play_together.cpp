@@ -1,0 +1,75 @@
+#include "kit/templates/play_together.h"
+
+#include "kit/facade/orv_global2_ott.h"
+#include "shell/navigator/navigator.h"
+
+namespace kit {
+
+using namespace engine;
+using RootScene::PlayMode;
+
+void PlayTogether::OnCreated() {
+    Navigator::IMObject& playmode = Navigator::Register("playmode");
+    switch_ = Navigator::Get<PlayMode>("playmode");
+    if (way_ == Together::FacadeDriven) return WireThroughFacade();
+
+    _ews = switch_->ews;
+    playmode.Do("Bind", {Ref<PlayMode::DoubleMode>(this)});
+    if (way_ == Together::GameDriven) WireForGame();
+    Offer();
+}
+
+void PlayTogether::WireForGame() {
+    switch_->Wire({
+        .driver = PlayMode::Driver::Game,
+        .entered = {this, [this] { OnModeChanged(1); }},
+        .page_loaded = {this, [this](Stage) { OnScanSucceed(); }},
+        .left = {this, [this](Stage) { OnModeChanged(0); }},
+        .messaged = {this, [this](const std::string& op) { OnMessaged(op); }},
+    });
+}
+
+void PlayTogether::WireThroughFacade() {
+    _ews = Self()->Add<input::EmbeddedWebServer>();
+    OrvGlobal2::OrvSet("PlayerModeSwitch", OrvGlobal2_OTT::PlayerModeSwitch{
+                                               ._ews = _ews,
+                                               .CanSwitch = [this] { return game_.AtRest(); },
+                                               .OnScan = {this, [this] { Offer(); }},
+                                               .OnCancel = {this, [this] { game_.Refocus(); }},
+                                               .OnSingle = {this, [this] { game_.StartOver(); }},
+                                               .OnDouble = {this, [this] { game_.StartOver(); }},
+                                               .OnOp = {this, [this](const std::string& op) { OnMessaged(op); }},
+                                           });
+}
+
+void PlayTogether::OnModeChanged(int v) {
+    awaiting_scan_ = v != 0;
+    if (!awaiting_scan_) return game_.StartOver();
+    game_.ShowStars(-1);
+    Offer();
+}
+
+void PlayTogether::OnScanSucceed() { std::exchange(awaiting_scan_, false) ? game_.StartOver() : Offer(); }
+
+void PlayTogether::OnMessaged(const std::string& v) {
+    if (const auto choice = game_.Choices().Match(v)) game_.TakePhoneChoice(*choice);
+}
+
+void PlayTogether::AllowSwitching(bool allowed) {
+    switch_->yiqiwan->interactable = switch_->quityiquwan->interactable = allowed;
+}
+
+void PlayTogether::Offer() {
+    PhonePage page = game_.Choices();
+    _ews->_index = std::move(page.file);
+    _ews->pushEvent(std::move(page.content));
+}
+
+void PlayTogether::ShowHint(Hint hint) {
+    switch_->HideHints();
+    if (hint == Hint::Answer) switch_->WaitParentAnswer();
+    if (hint != Hint::Question) return;
+    way_ == Together::ShellDriven ? switch_->WaitQuestion() : switch_->parentPanel->Self()->Show();
+}
+
+}  // namespace kit
