@@ -114,7 +114,8 @@ TEST_P(RealWindow, ShowsWhatTheDriverDrawsBeforeAndAfterAKey) {
     ASSERT_FALSE(LookAlike(with_dialog, card, kAboveDialog));
 
     Process app =
-        Start(fmt::format("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none SDL_RENDER_DRIVER={} '{}' --fullscreen "
+        Start(fmt::format("LSAN_OPTIONS=suppressions=tests/window_leaks.txt "
+                          "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none SDL_RENDER_DRIVER={} '{}' --fullscreen "
                           "--scene TestCard --data {}",
                           GetParam(), LITTLESUMS_PROGRAM, folder / "data"));
     ASSERT_TRUE(Soon([&] { return LookAlike(Shot(), with_dialog, kAboveDialog); }));
