@@ -8,6 +8,7 @@
 #include <typeindex>
 
 #include "engine/scene/node.h"
+#include "json/type.h"
 
 namespace OrvaneEngine {
 
@@ -16,6 +17,7 @@ struct InitParams {
     int role = 0;
     std::string host_ip = "0.0.0.0";
     int host_port = 0;
+    JSON_MEMBERS(role, host_ip, host_port)
 };
 
 class OrvGlobal : public engine::Component {
