@@ -9,6 +9,7 @@
 #include "kit/templates/options.h"
 #include "kit/templates/question_machine.h"
 #include "kit/templates/questions.h"
+#include "kit/templates/sums.h"
 #include "kit/templates/timed_quiz.h"
 // IWYU pragma: end_exports
 

@@ -135,6 +135,10 @@ void PlayWithPhone(const Game& game) {
     PlayToTheEnd(child, game, "7-together");
 }
 
+std::function<Ref<Node>(Player&)> WorkOut(std::string node) {
+    return [node](Player& child) { return child.OptionShowing(ValueOf(TextOn(child.Find(node)))); };
+}
+
 void ForManyDraws(const std::function<void(Random&)>& check) {
     Random random;
     for (int i = 0; i < 10'000 && !testing::Test::HasFailure(); ++i) check(random);

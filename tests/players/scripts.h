@@ -35,6 +35,9 @@ void PlayAlone(const Game& game);
 /// With a phone: pairing, ops that were not offered, reloads, leaving and coming back, then right answers to the end.
 void PlayWithPhone(const Game& game);
 
+/// For `Game::right`: the option that shows the value of the sum written on that node.
+std::function<Ref<Node>(Player&)> WorkOut(std::string node);
+
 /// Runs a check of drawn questions ten thousand times, or until it fails.
 void ForManyDraws(const std::function<void(Random&)>& check);
 /// There are `count` different options from `least` to `most`, and the answer is one of them.

@@ -14,6 +14,10 @@ Text& LabelOf(Ref<Node> option) { return option->GetBelow<Text>(); }
 
 Image& PictureOf(Ref<Node> option) { return option->Child("picture")->Get<Image>(); }
 
+void LightOnly(const std::vector<Ref<Node>>& options, Ref<Node> chosen) {
+    for (const auto& option : options) option->Child("lit")->SetActive(option == chosen);
+}
+
 void ShowFirst(Ref<Node> parent, int count) {
     for (int i = 0; i < parent->ChildCount(); ++i) parent->Child(i)->SetActive(i < count);
 }

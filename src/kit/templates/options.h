@@ -18,6 +18,14 @@ template <class T>
 void Label(const std::vector<engine::Ref<engine::Node>>& options, const std::vector<T>& values) {
     for (size_t i = 0; i < options.size(); ++i) LabelOf(options[i]).Set(values.at(i));
 }
+/// Sets a text and shows it afresh, so that its appearing animation plays.
+template <class T>
+void Reveal(engine::Ref<engine::Text> blank, const T& value) {
+    blank->Set(value);
+    blank->Self()->Reshow();
+}
+/// Shows the child "lit" of one option and hides that of the others; with none, of all.
+void LightOnly(const std::vector<engine::Ref<engine::Node>>& options, engine::Ref<engine::Node> chosen);
 /// Shows the first `count` children and hides the rest.
 void ShowFirst(engine::Ref<engine::Node> parent, int count);
 

@@ -44,6 +44,16 @@ PhonePage PhonePage::Pictures(const std::string& style, const std::vector<std::s
     return ButtonPage(style, "image", &input::ButtonInfo::url, urls, std::move(ops));
 }
 
+PhonePage PhonePage::PictureFiles(const std::string& style, const std::string& folder,
+                                  const std::vector<std::string>& files) {
+    std::vector<std::string> urls, ops;
+    for (const std::string& file : files) {
+        urls.push_back(folder + "/" + file);
+        ops.push_back(file.substr(0, file.find('.')));
+    }
+    return Pictures(style, urls, std::move(ops));
+}
+
 std::optional<PhoneChoice> PhonePage::Match(const std::string& op) const {
     const auto found = std::ranges::find(ops, op);
     if (found == ops.end()) return std::nullopt;

@@ -30,6 +30,9 @@ struct PhonePage {
                               std::vector<std::string> ops = {}, const std::string& type = "");
     static PhonePage Pictures(const std::string& style, const std::vector<std::string>& urls,
                               std::vector<std::string> ops = {});
+    /// Pictures of one folder, each of which sends its file's name without the extension.
+    static PhonePage PictureFiles(const std::string& style, const std::string& folder,
+                                  const std::vector<std::string>& files);
 
     /// Nothing for an op that the page does not offer.
     std::optional<PhoneChoice> Match(const std::string& op) const;

@@ -15,8 +15,7 @@ TEST(SubtractTwenty, NoQuestionBorrowsAcrossTen) {
 }
 
 TEST(SubtractTwenty, IsPlayedByWorkingOutTheBoard) {
-    PlayAlone({.scene = "subtract_twenty",
-               .right = [](Player& child) { return child.OptionShowing(ValueOf(TextOn(child.Find("question")))); }});
+    PlayAlone({.scene = "subtract_twenty", .right = WorkOut("question")});
 }
 
 }  // namespace
