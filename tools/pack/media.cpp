@@ -23,8 +23,9 @@ Asset Media::Png(const Drawing& drawing, int width, int height) const {
             [=] { return EncodePng(Render(drawing, width, height)); }};
 }
 
-Asset Media::Png(const Source& picture) const {
-    const Drawing drawing = pictures.Compose(picture);
+Asset Media::Png(const Source& picture) const { return Png(pictures.Compose(picture)); }
+
+Asset Media::Png(const Drawing& drawing) const {
     return Png(drawing, static_cast<int>(drawing.width), static_cast<int>(drawing.height));
 }
 

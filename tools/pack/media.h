@@ -15,6 +15,7 @@ public:
     explicit Media(const std::string& root);
 
     Asset Png(const Drawing& drawing, int width, int height) const;
+    Asset Png(const Drawing& drawing) const;
     /// A picture expression at its natural size.
     Asset Png(const Source& picture) const;
     /// `{say: 你真棒！}` or `{sound: right}`.

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/base/error.h"
+#include "pack/course/course.h"
 #include "pack/picture/typeface.h"
 #include "pack/scene/scene.h"
 #include "pack/scene/variables.h"
@@ -13,7 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kResources[] = "builtin/resources.ab";
 constexpr char kWww[] = "streaming/www/";
 
 /// Blames a failure of `step` on a place in the sources.
@@ -28,6 +28,13 @@ void Blame(const Source& where, F&& step) {
 
 }  // namespace
 
+std::string BundleOf(std::string_view resource) {
+    if (resource.starts_with("common/")) return kCommonBundle;
+    if (resource.starts_with("SX") && resource.find('/') == 4)
+        return fmt::format("ott/v2/sx{}.ab", resource.substr(2, 2));
+    return kResources;
+}
+
 Project::Project(PackOptions options) : options(std::move(options)) {}
 
 Outputs::Tally Project::Pack() {
@@ -38,6 +45,7 @@ Outputs::Tally Project::Pack() {
     for_each("Reading games", Find("src", "/scene.yaml"), &Project::AddScene);
     for_each("Reading scenes", FindSources(".scene.yaml"), &Project::AddScene);
     for_each("Reading assets", FindSources(".assets.yaml"), &Project::AddAssets);
+    AddCourse(*this);
     problems.Try([&] { AddCopies(); });
 
     for (const std::string& name : options.only) {
@@ -74,6 +82,12 @@ bool Project::Wants(const std::string& output) {
         wanted = true;
     }
     return wanted;
+}
+
+void Project::AddResource(const std::string& path, const Asset& asset) {
+    // The first folder chooses a downloaded bundle, and is not repeated inside it.
+    const std::string bundle = BundleOf(path);
+    outputs.AddToZip(bundle, {{bundle == kResources ? path : path.substr(path.find('/') + 1), asset}});
 }
 
 void Project::AddTheme(const std::string& file) {
@@ -115,11 +129,10 @@ void Project::AddScene(const std::string& file) {
 void Project::AddAssets(const std::string& file) {
     if (const bool common = Wants(kCommonBundle); !Wants(kResources) && !common) return;
     for (const auto& [path, value] : ExpandMap(Source::Load(file))) {
-        const std::string bundle = path.starts_with("common/") ? kCommonBundle : kResources;
-        if (!Wants(bundle)) continue;
+        if (!Wants(BundleOf(path))) continue;
         problems.Try([&] {
             const Asset asset = media.ByExtension(path, value);
-            Blame(value, [&] { outputs.AddToZip(bundle, {{path, asset}}); });
+            Blame(value, [&] { AddResource(path, asset); });
         });
     }
 }

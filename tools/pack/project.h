@@ -13,6 +13,10 @@
 namespace pack {
 
 inline constexpr char kCommonBundle[] = "ott/v2/common.ab";
+inline constexpr char kResources[] = "builtin/resources.ab";
+
+/// The bundle in which the app looks for a resource: "common/..." and "SX05/..." have their own.
+std::string BundleOf(std::string_view resource);
 
 struct PackOptions {
     /// The folder that holds src/ and content/.
@@ -37,6 +41,8 @@ public:
     std::vector<std::string> Find(const std::string& folder, std::string_view suffix) const;
     /// Whether this run is to make that output. A step skips the sources of the others, and so their mistakes.
     bool Wants(const std::string& output);
+    /// Puts an asset where the app finds it by that path.
+    void AddResource(const std::string& path, const Asset& asset);
     /// Each downloadable scene's `lesson`, by scene id; nothing for a scene without one.
     const std::map<std::string, Source>& Lessons() const { return lessons_; }
 

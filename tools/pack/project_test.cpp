@@ -247,7 +247,7 @@ TEST_F(PackTest, OnlyWhatChangedIsRemadeAndTheBytesAreStable) {
     Write("out/mine.txt", "not the tool's");
     EXPECT_EQ(Pack().made, 2u);
     EXPECT_EQ(engine::Archive::Open(root_ / "out/ott/v2/common.ab")->Entries(),
-              (std::vector<std::string>{"common/one.txt", "common/two.txt"}));
+              (std::vector<std::string>{"one.txt", "two.txt"}));
     EXPECT_TRUE(engine::Archive::Open(root_ / "out/builtin/resources.ab")->Has("Menu/star.png"));
     EXPECT_EQ(Pack().written, 0u);
 
