@@ -90,7 +90,7 @@ void EmbeddedWebServer::OnUpdate() {
 void EmbeddedWebServer::Handle(HttpExchange& exchange) {
     const std::string target = exchange.Target();
     if (target == "/") {
-        SendFile(exchange, _index);
+        if (!SendFile(exchange, _index)) return;
         _simple_handler.HasListeners() ? _simple_handler.Raise(std::nullopt) : _complex_handler.Raise(nullptr);
     } else if (target.starts_with(kStatic) && StaysInFolder(UrlDecode(target))) {
         SendFile(exchange, UrlDecode(target).substr(1));
@@ -103,9 +103,10 @@ void EmbeddedWebServer::Handle(HttpExchange& exchange) {
     }
 }
 
-void EmbeddedWebServer::SendFile(HttpExchange& exchange, const std::string& path) const {
+bool EmbeddedWebServer::SendFile(HttpExchange& exchange, const std::string& path) const {
     const auto file = OrvaneEngine::Tools::loadStreamingAsset(_www_root + "/" + path);
     file ? exchange.Respond(200, *file, ContentTypeOf(path)) : exchange.Respond(500);
+    return file.has_value();
 }
 
 void EmbeddedWebServer::TakePush(HttpExchange& exchange) {

@@ -67,7 +67,8 @@ protected:
 private:
     bool HasTheRequests() const;
     void Handle(engine::HttpExchange& exchange);
-    void SendFile(engine::HttpExchange& exchange, const std::string& path) const;
+    /// False when the file cannot be read.
+    bool SendFile(engine::HttpExchange& exchange, const std::string& path) const;
     void TakePush(engine::HttpExchange& exchange);
 
     std::shared_ptr<engine::HttpListener> _http_listener;

@@ -1,0 +1,198 @@
+#include "input/phone/embedded_web_server.h"
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include "engine/base/descriptor.h"
+#include "engine/base/files.h"
+#include "engine/storage/paths.h"
+#include "engine/storage/prefs.h"
+#include "engine/testing/engine_fixture.h"
+#include "input/phone/pairing_panels.h"
+
+namespace input {
+namespace {
+
+using namespace engine;
+using testing::AnyOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+class PhoneServerTest : public EngineTest {
+protected:
+    struct Reply {
+        int status = 0;
+        std::string head, body;
+    };
+
+    PhoneServerTest() {
+        Paths::Configure({.content = folder / "content", .data = folder / "data"});
+        HttpListener::UseFreePorts(true);
+        for (const std::string name :
+             {"simple.html", "buttons.html", "static/a.css", "static/a.js", "static/b/图.png"}) {
+            WriteFile(Paths::StreamingAssets() + "/www/" + name, name);
+        }
+        WriteFile(Paths::StreamingAssets() + "/secret", "the secret");
+        server = Node::Create("server")->Add<EmbeddedWebServer>();
+        port = server->OpenPort();
+    }
+
+    /// Notes each tap, and "load" for a page load.
+    void Listen(EmbeddedWebServer& to, const std::string& prefix = "") {
+        to._simple_handler.Add(owner, [=, this](const auto& op) { Note(prefix + op.value_or("load"))(); });
+    }
+
+    Descriptor Connect() const {
+        Descriptor peer(socket(AF_INET, SOCK_STREAM, 0));
+        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(*peer, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) throw Error("refused");
+        return peer;
+    }
+
+    /// Over a bare socket, since an HTTP client would tidy the target first. A body makes it a POST.
+    Reply Ask(const std::string& target, const std::string& body = "") {
+        const Descriptor peer = Connect();
+        const std::string request = fmt::format("{} {} HTTP/1.1\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
+                                                body.empty() ? "GET" : "POST", target, body.size(), body);
+        send(*peer, request.data(), request.size(), MSG_NOSIGNAL);
+
+        std::string text;
+        for (int frame = 0; frame < 2000; ++frame) {
+            RunFrames(1);
+            if (pollfd waiting{*peer, POLLIN}; poll(&waiting, 1, 2) == 0) continue;
+            char bytes[4096];
+            const ssize_t count = recv(*peer, bytes, sizeof bytes, 0);
+            if (count <= 0) break;
+            text.append(bytes, count);
+        }
+        const size_t head_end = text.find("\r\n\r\n");
+        if (head_end == std::string::npos) return {};
+        return {std::stoi(text.substr(text.find(' '))), text.substr(0, head_end), text.substr(head_end + 4)};
+    }
+
+    TempFolder folder;
+    Ref<EmbeddedWebServer> server;
+    int port = 0;
+};
+
+TEST_F(PhoneServerTest, SendsFilesWithTheirTypesAndNothingElse) {
+    const struct {
+        const char* target;
+        int status;
+        const char *body = "", *type = "";
+    } cases[] = {
+        {"/", 200, "simple.html", "text/html"},
+        {"/static/a.css", 200, "static/a.css", "text/css"},
+        {"/static/a.js", 200, "static/a.js", "text/javascript"},
+        {"/static/b/%E5%9B%BE.png", 200, "static/b/图.png", "image/png"},
+        {"/static/missing.png", 500},
+        {"/static/b", 500},
+        {"/simple.html", 404},
+        {"/?a=1", 404},
+        {"/pull?a=1", 404},
+        {"/pushed", 404},
+    };
+    for (const auto& [target, status, body, type] : cases) {
+        const Reply reply = Ask(target);
+        EXPECT_EQ(reply.status, status) << target;
+        EXPECT_EQ(reply.body, body) << target;
+        EXPECT_THAT(reply.head, HasSubstr(type)) << target;
+    }
+}
+
+TEST_F(PhoneServerTest, NoStaticTargetLeavesTheFolder) {
+    const std::vector<std::string> escapes = {"../../secret",
+                                              "%2e%2e/%2E%2E/secret",
+                                              "..%2f..%2fsecret",
+                                              ".%2e/.%2e/secret",
+                                              "b/../../../secret",
+                                              "..%5c..%5csecret",
+                                              "..%00/../secret",
+                                              "%252e%252e/%252e%252e/secret",
+                                              "%c0%ae%c0%ae/secret",
+                                              "a.css?/../../../secret",
+                                              Paths::StreamingAssets() + "/secret"};
+    for (const std::string& escape : escapes) {
+        const Reply reply = Ask("/static/" + escape);
+        EXPECT_THAT(reply.status, AnyOf(404, 500)) << escape;
+        EXPECT_THAT(reply.body, Not(HasSubstr("secret"))) << escape;
+    }
+}
+
+TEST_F(PhoneServerTest, APageLoadIsRaisedEachTimeThatThePageWasSent) {
+    Listen(*server);
+    server->_index = "buttons.html";
+    EXPECT_EQ(Ask("/").body, "buttons.html");
+    Ask("/");
+    server->_index = "missing.html";
+    EXPECT_EQ(Ask("/").status, 500);
+    EXPECT_EQ(TakeNotes(), "load load");
+}
+
+TEST_F(PhoneServerTest, APollEmptiesTheQueueWhichOutlastsADisable) {
+    server->pushEvent("[1,2]");
+    server->pushEvent(R"({"a":"b"})");
+    server->SetEnabled(false);
+    EXPECT_THROW(Connect(), Error);
+    server->SetEnabled(true);
+    port = server->OpenPort();
+
+    EXPECT_EQ(Ask("/pull").body, R"(["[1,2]","{\"a\":\"b\"}"])");
+    EXPECT_EQ(Ask("/pull").body, "[]");
+}
+
+TEST_F(PhoneServerTest, APushGoesToTheSimpleListenerOrElseTheComplexOne) {
+    EXPECT_EQ(Ask("/push?op=1").status, 500);
+
+    server->_complex_handler.Add(owner, [this](const HttpExchange* request) { Note("body:" + request->Body())(); });
+    EXPECT_EQ(Ask("/push", "strokes").status, 200);
+    EXPECT_EQ(TakeNotes(), "body:strokes");
+
+    Listen(*server);
+    EXPECT_EQ(Ask("/push?op=3&other=5&op=1%252B2").status, 200);
+    EXPECT_EQ(Ask("/push").status, 200);
+    EXPECT_EQ(TakeNotes(), "3 1+2");
+}
+
+TEST_F(PhoneServerTest, AScenesOwnServerBorrowsTheListenerAndGivesItBack) {
+    server->_fallback = true;
+    Listen(*server, "shell:");
+    const Ref<EmbeddedWebServer> own = Node::Create("game")->Add<EmbeddedWebServer>();
+    Listen(*own, "game:");
+    ASSERT_EQ(own->OpenPort(), port);
+    Ask("/push?op=1");
+
+    // Being shown again makes the shell's the newer of the two.
+    server->Self()->Reshow();
+    Ask("/push?op=2");
+
+    own->_simple_handler.Add(owner, [own](const auto&) { own->Self()->DestroyNow(); });
+    EXPECT_EQ(Ask("/push?op=3").status, 200);
+    Ask("/push?op=4");
+    EXPECT_EQ(TakeNotes(), "game:1 game:2 game:3 shell:4");
+}
+
+TEST_F(PhoneServerTest, ASilentPhoneAnOversizedRequestAndAFailingListenerStallNobody) {
+    const Descriptor silent = Connect(), hesitant = Connect();
+    send(*hesitant, "GET /pu", 7, 0);
+    server->_complex_handler.Add(owner, [](const HttpExchange*) { throw Error("a game's mistake"); });
+
+    EXPECT_NE(Ask("/push", std::string(100'000, 'x')).status, 200);
+    EXPECT_EQ(Ask("/").body, "simple.html");
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre("a game's mistake"));
+    EXPECT_EQ(Ask("/pull").status, 200);
+}
+
+TEST_F(PhoneServerTest, TheChosenAddressWrapsIntoAListThatEndsWithLoopback) {
+    const int count = static_cast<int>(server->GetIPs().size());
+    Prefs::SetInt("IP_Index", 3 * count - 1);
+    EXPECT_EQ(ChosenAddress(*server), "127.0.0.1");
+    EXPECT_EQ(ChosenAddress(*server, 1), server->GetIPs().front());
+    EXPECT_EQ(Prefs::GetInt("IP_Index"), 0);
+    EXPECT_THAT(server->GetQRCode("10.0.0.2")->Name(), EndsWith(fmt::format("//10.0.0.2:{}/", port)));
+}
+
+}  // namespace
+}  // namespace input
