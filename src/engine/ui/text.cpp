@@ -15,6 +15,8 @@ COMPONENT(Text, Graphic) {
     FIELD(line_height);
     FIELD(outline);
     FIELD(outline_color);
+    // METHOD cannot choose between overloads.
+    describer.Method("Set", static_cast<void (Text::*)(std::string)>(&Text::Set));
 }
 
 namespace {
