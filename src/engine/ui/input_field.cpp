@@ -24,6 +24,8 @@ Global<Ref<InputField>> edited;
 
 bool InputField::Editing() const { return edited->Get() == this; }
 
+bool InputField::AnyEditing() { return static_cast<bool>(*edited); }
+
 void InputField::BeginEditing() {
     if (Editing()) return;
     if (*edited) (*edited)->EndEditing();

@@ -23,6 +23,8 @@ public:
     Event<std::string> on_changed, on_end_edit;
 
     bool Editing() const;
+    /// Whether the keyboard belongs to some field now.
+    static bool AnyEditing();
     void BeginEditing();
     void EndEditing();
     /// As if the user had typed it, or pressed Backspace: for a keypad on the screen.

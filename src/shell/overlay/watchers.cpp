@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/input_field.h"
 #include "shell/overlay/menu_manager.h"
 #include "shell/overlay/pause_panel.h"
 
@@ -54,6 +55,9 @@ void QuitWatcher::OnStart() {
     });
 }
 
-void QuitWatcher::OnUpdate() { presses_ += input::MultiInputHelper::GetBackKeyDown(); }
+void QuitWatcher::OnUpdate() {
+    // Backspace is a Back key too, but in a text field it only erases.
+    if (!InputField::AnyEditing()) presses_ += input::MultiInputHelper::GetBackKeyDown();
+}
 
 }  // namespace RootScene
