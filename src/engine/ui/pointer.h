@@ -57,8 +57,8 @@ public:
     /// The frontmost node with a target at a screen point.
     static Ref<Node> HitTest(Vec2 screen);
 
-    /// Where the pointer was in this frame.
-    Vec2 Position() const { return last_position_; }
+    /// Where a click would land now.
+    Vec2 Position() const { return source ? source->Position() : PointerSource().Position(); }
     /// The node that looks pointed at.
     Ref<Node> Hovered() const { return hovered_; }
 

@@ -12,6 +12,7 @@ using namespace engine;
 COMPONENT(MiniGame, Component) {
     FIELD(rowMajorNavi);
     FIELD(zhezhaoPanel);
+    OPTIONAL_FIELD(jindulanController);
 }
 
 namespace {
@@ -125,7 +126,10 @@ void MiniGame::StartOver() {
     Begin(NextQuestion());
 }
 
-void MiniGame::ShowStars(int solved) { Navigator::Register("progressbar").Do("DoShowStar", {solved}); }
+void MiniGame::ShowStars(int solved) {
+    if (jindulanController) return jindulanController->DoShowStar(solved);
+    Navigator::Register("progressbar").Do("DoShowStar", {solved});
+}
 
 Task<> MiniGame::Help() { return ShellAction("error"); }
 

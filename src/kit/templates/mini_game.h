@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "input/navigation/row_major_navi.h"
+#include "kit/progress/jindutiao_controller.h"
 #include "kit/templates/phone_page.h"
 
 namespace kit {
@@ -26,6 +27,8 @@ public:
 
     engine::Ref<input::RowMajorNavi> rowMajorNavi;
     engine::Ref<engine::Node> zhezhaoPanel;  // the mask that takes every click while input is closed
+    /// A star bar of the scene's own, in place of the overlay's.
+    engine::Ref<JinDuTiao_Controller> jindulanController;
 
 protected:
     // What a game may say of itself.
