@@ -25,13 +25,17 @@ struct UnitFiles {
 
     std::string Prefix() const { return fmt::format("SX{:02}", number); }
 
+    /// Where the quiz keeps its answer record: "M5".
+    std::string RecordKey() const { return fmt::format("M{}", number); }
+
     std::string QuizVoice(int i) const { return Path("chuangguan/chuangguanAudio/sx{0:02}030{1}.mp3", i); }
     /// The name by which an answer record knows a question's right or wrong picture: "SX050301T".
     std::string QuizPictureName(int i, bool right) const {
         return fmt::format("{}030{}{}", Prefix(), i + 1, right ? 'T' : 'F');
     }
-    std::string QuizPicture(const std::string& name) const {
-        return fmt::format("{}/chuangguan/chuangguanPic/{}.png", Prefix(), name);
+    /// A picture's name begins with its unit's prefix.
+    static std::string QuizPicture(const std::string& name) {
+        return fmt::format("{:.4}/chuangguan/chuangguanPic/{}.png", name, name);
     }
     std::string SummaryPicture(int i) const { return Path("zongjiefansiPic/SX{0:02}040{1}.png", i); }
     std::string ExtensionPicture(int i) const { return Path("tuozhan/tuozhanPic/{0:02}/SX{0:02}050{1}.png", i); }
