@@ -148,6 +148,7 @@ TEST_F(ClosingSections, TheSummaryPageShowsWhatWasMissedUntilRightIsPressed) {
     Open(kAddition, "CommonGame");
     PlayQuiz("YYNYYYYY");
     app->LoadScene("QuizSummary");
+    app->Key("ok");
     app->Key("right");
     app->Step(60);
     EXPECT_THAT(app->Texts(), Contains("哪个是加号？"));
@@ -156,6 +157,16 @@ TEST_F(ClosingSections, TheSummaryPageShowsWhatWasMissedUntilRightIsPressed) {
     EXPECT_FALSE(app->Node("Canvas/summary/0/0/tick")->Showing());
     EXPECT_TRUE(app->Node("Canvas/summary/0/2/tick")->Showing());
     Await("RootScene");
+}
+
+TEST_F(ClosingSections, APhoneThatOpensTheExtensionPageIsToldTheUnit) {
+    Prefs::SetInt("IP_Index", 7);
+    Open(kAddition, "ExpandingPart");
+    EXPECT_THAT(players::PicturesOn(app->Node("Canvas/invitation/code")), testing::SizeIs(1));
+
+    players::Phone phone(*app);
+    EXPECT_THAT(phone.Request("").body, testing::HasSubstr("extension.js"));
+    EXPECT_EQ(phone.Request("pull").body, R"(["5"])");
 }
 
 class EveryUnitsClose : public ClosingSections, public testing::WithParamInterface<int> {};

@@ -34,7 +34,10 @@ private:
         if (!record) record = AnswerRecord::Load(CurrentUnit().RecordKey());
         if (!record) return Navigator::Next();
         answer_Record = *record;
-        Run(GoOver());
+        // The shell opens every scene that is not one of its own with the intro dialog.
+        Navigator::Set("dialog_title", std::string("想一想"));
+        Navigator::Set("dialog_text", std::string("看看刚才的闯关，哪些题答对了？"));
+        Navigator::Set("dialog_ok", Callback<>{this, [this] { Run(GoOver()); }});
     }
 
     void OnUpdate() override {
