@@ -173,10 +173,12 @@ class EveryUnitsClose : public ClosingSections, public testing::WithParamInterfa
 
 TEST_P(EveryUnitsClose, HasAllItsContentAndLeadsToTheMenuWithThreeStars) {
     const int unit = GetParam() - 1;
+    app->ReachMenu();
+    app->Step(1);
+    app->TakeSaid();
     Open(unit, "CommonGame");
-    if (app->Scene() != "CommonGame") GTEST_SKIP() << "this unit has no quiz";
     EXPECT_EQ(PlayQuiz("YYYYYYYY"), 3);
-    EXPECT_THAT(app->TakeSaid(), testing::SizeIs(testing::Ge(kit::kQuizQuestions)));
+    EXPECT_EQ(app->TakeSaid().size(), 1u + kit::kQuizQuestions) << "the opening and every question";
 
     Await("CommonGameResult");
     EXPECT_EQ(players::PicturesOn(app->Node("Canvas/summary/slots/2/picture")).size(), 1u);

@@ -17,9 +17,9 @@ constexpr char kLessonTableFile[] = "Json/lessioninfo.json";
 constexpr char kCardBox[] = "[480, 360]", kAnswerBox[] = "[1260, 560]", kSummaryBox[] = "[440, 440]",
                kExtensionBox[] = "[960, 480]", kPreviewBox[] = "[1100, 540]";
 
-const std::vector<Source>& Counted(const Source& list, size_t least, size_t most) {
+std::vector<Source> Counted(const Source& list, size_t least, size_t most) {
     const size_t count = list.Items().size();
-    if (list && (count < least || count > most)) {
+    if (count < least || count > most) {
         list.Fail("expected {} items, found {}",
                   least == most ? std::to_string(most) : fmt::format("{} to {}", least, most), count);
     }
@@ -64,8 +64,6 @@ public:
         if (project_.Wants(kCommonBundle)) attempt(&Unit::AddCard);
         if (source_["video"] && project_.Wants(VideoPath())) attempt(&Unit::AddVideo);
         if (!project_.Wants(BundleOf(files_.Prefix() + "/"))) return;
-        // The app downloads the bundle on entering the unit, so it is there even when it has nothing else to hold.
-        project_.AddResource(files_.Prefix() + "/title.txt", Asset::Bytes(source_["card"]["title"].Text("")));
         for (const auto step :
              {&Unit::AddGames, &Unit::AddQuiz, &Unit::AddSummary, &Unit::AddExtension, &Unit::AddPreview}) {
             attempt(step);
@@ -137,7 +135,7 @@ private:
 
     void AddQuiz() const {
         int i = 0;
-        for (const Source& written : Counted(source_["quiz"], kit::kQuizQuestions, kit::kQuizQuestions)) {
+        for (const Source& written : Counted(source_.Required("quiz"), kit::kQuizQuestions, kit::kQuizQuestions)) {
             project_.problems.Try([&] { AddQuestion(i++, ReadQuestion(written, project_.media.pictures)); });
         }
     }
@@ -152,22 +150,21 @@ private:
 
     void AddSummary() const {
         int i = 0;
-        for (const Source& picture : Counted(source_["summary"], kit::kSummaryPictures, kit::kSummaryPictures)) {
+        for (const Source& picture : Counted(source_.Required("summary"), kit::kSummaryPictures, kit::kSummaryPictures)) {
             AddPicture(files_.SummaryPicture(i++), picture, kSummaryBox);
         }
     }
 
     void AddExtension() const {
         int i = 0;
-        for (const Source& narrated : Counted(source_["extension"], 1, kit::kMostExtensionPictures)) {
+        for (const Source& narrated : Counted(source_.Required("extension"), 1, kit::kMostExtensionPictures)) {
             AddNarrated(narrated, files_.ExtensionVoice(i), files_.ExtensionPicture(i), kExtensionBox);
             ++i;
         }
     }
 
     void AddPreview() const {
-        if (source_["preview"])
-            AddNarrated(source_["preview"], files_.PreviewVoice(), files_.PreviewPicture(), kPreviewBox);
+        AddNarrated(source_.Required("preview"), files_.PreviewVoice(), files_.PreviewPicture(), kPreviewBox);
     }
 
     Project& project_;
