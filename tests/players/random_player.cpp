@@ -20,6 +20,8 @@ bool RandomPlayer::FocusIs(std::string_view name) const {
 }
 
 void RandomPlayer::Confirm() {
+    // The second of two presses may come after the unit has ended, and would open its card again.
+    if (app_.Location().empty()) return;
     if ((FocusIs("double") || FocusIs("single")) && mode_changes_left_-- <= 0) return;
     app_.Key("ok");
 }

@@ -64,8 +64,9 @@ std::optional<AnswerRecord> AnswerRecord::Load(const std::string& key) {
     if (!record) return std::nullopt;
     const size_t answers = record->answer_YesOrNo_list.size();
     Log::Debug("{}数量", answers);
-    const bool whole = std::min({record->tigan_str_list.size(), record->true_name_list.size(),
-                                 record->left_sprite_name_list.size(), record->right_sprite_name_list.size()}) >= answers;
+    const bool whole =
+        std::min({record->tigan_str_list.size(), record->true_name_list.size(), record->left_sprite_name_list.size(),
+                  record->right_sprite_name_list.size()}) >= answers;
     return whole ? record : std::nullopt;
 }
 

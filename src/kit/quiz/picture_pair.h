@@ -17,11 +17,11 @@ void ShowMark(engine::Ref<engine::Node> node, bool right);
 class PicturePair : public engine::Component {
 public:
     engine::Ref<engine::AudioSource> _audio;
-    engine::ClipPtr _clip_da;                    // the sound of choosing
-    engine::Ref<engine::Text> tibiao_text;       // the question's number
-    engine::Ref<engine::Text> tigan_text;        // its words
-    engine::Ref<engine::Node> xuanxiang_Panel;   // the left and the right option
-    engine::Ref<engine::Node> zhezhaoPanel;      // the mask that takes every click while input is closed
+    engine::ClipPtr _clip_da;                   // the sound of choosing
+    engine::Ref<engine::Text> tibiao_text;      // the question's number
+    engine::Ref<engine::Text> tigan_text;       // its words
+    engine::Ref<engine::Node> xuanxiang_Panel;  // the left and the right option
+    engine::Ref<engine::Node> zhezhaoPanel;     // the mask that takes every click while input is closed
     engine::Ref<input::RowMajorNavi> rowMajorNavi;
     std::vector<engine::Ref<engine::Node>> shou_pos_list;  // the cursor starts at the first
 

@@ -35,9 +35,9 @@ std::vector<QuizQuestion> DrawQuestions(const UnitFiles& unit) {
 
 class DT_Controller : public PicturePair {
 public:
-    ClipPtr _clip_tiaozhan;  // "the challenge begins"
-    ClipPtr _clip_du, _clip_bu;  // a beep, and the last beep
-    ClipPtr _clip_xingxing;  // a star
+    ClipPtr _clip_tiaozhan;              // "the challenge begins"
+    ClipPtr _clip_du, _clip_bu;          // a beep, and the last beep
+    ClipPtr _clip_xingxing;              // a star
     Ref<Node> daojishi_Panel, daojishi;  // the countdown and its figure
     Ref<Animator> daojishi_anim;
     Ref<Node> naozhong;       // the alarm clock

@@ -18,8 +18,8 @@ public:
     std::vector<std::string> fenlei_zongjie_list, fenlei_str_list;
     std::vector<ClipPtr> fenlei_clip_list;
 
-    Ref<Node> zongjie_Parent;                  // the summary; its first child holds a row for each category
-    Ref<Node> zhanshi_Panel, zhanshi_Parent;   // the panel of missed questions, and its rows
+    Ref<Node> zongjie_Parent;                 // the summary; its first child holds a row for each category
+    Ref<Node> zhanshi_Panel, zhanshi_Parent;  // the panel of missed questions, and its rows
     Vec2 zhanshi_start_pos{0}, zhanshi_end_pos{0};
     Ref<ScrollView> scrollbar;
     Ref<AudioSource> _audio;

@@ -150,7 +150,8 @@ private:
 
     void AddSummary() const {
         int i = 0;
-        for (const Source& picture : Counted(source_.Required("summary"), kit::kSummaryPictures, kit::kSummaryPictures)) {
+        for (const Source& picture :
+             Counted(source_.Required("summary"), kit::kSummaryPictures, kit::kSummaryPictures)) {
             AddPicture(files_.SummaryPicture(i++), picture, kSummaryBox);
         }
     }
