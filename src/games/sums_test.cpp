@@ -25,4 +25,15 @@ TEST(Sums, AreTrueAndStayInTheirRange) {
     });
 }
 
+TEST(Sums, ExactlyOneAdditionMakesTheTarget) {
+    ForManyDraws([](Random& random) {
+        const int target = random.Range(2, 21);
+        const auto additions = kit::DrawAdditionsFor(random, target, kit::Numbers(2, 20));
+        std::vector<int> sums;
+        for (const std::string& text : additions.texts) sums.push_back(ValueOf(text));
+        ASSERT_TRUE(OffersOnce(sums, target, 4, 2, 20));
+        ASSERT_EQ(sums[additions.right], target);
+    });
+}
+
 }  // namespace

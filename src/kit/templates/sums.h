@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/base/random.h"
+#include "kit/templates/questions.h"
 
 namespace kit {
 
@@ -20,6 +20,19 @@ struct Addition {
 inline Addition SplitWithoutCarrying(engine::Random& random, int sum) {
     const int first = random.Range(sum < 10 ? 1 : 10, sum);
     return {first, sum - first};
+}
+
+/// Four additions with four different sums from `pool`, of which number `right` makes the target.
+struct AdditionsForTarget {
+    std::vector<std::string> texts;
+    int right;
+};
+
+inline AdditionsForTarget DrawAdditionsFor(engine::Random& random, int target, const std::vector<int>& pool) {
+    const std::vector<int> sums = OptionsWith(random, target, pool, 4);
+    AdditionsForTarget additions{.right = IndexOf(sums, target)};
+    for (int sum : sums) additions.texts.push_back(SplitWithoutCarrying(random, sum).Text());
+    return additions;
 }
 
 /// A number from which that difference is left without borrowing.

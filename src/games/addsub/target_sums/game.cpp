@@ -1,6 +1,5 @@
 // The bee fills its jar from the flower whose addition makes the number on the jar.
 #include "kit/kit.h"
-#include "question.h"
 
 namespace OTT_Caifengmi_1_0 {
 
@@ -15,10 +14,11 @@ private:
     void SetUp() override { hive_ = bee->WorldPosition(); }
 
     void InitView() override {
-        question_ = DrawQuestion(Dice());
+        daan_index = Dice().Range(2, 21);
+        additions_ = DrawAdditionsFor(Dice(), daan_index, Numbers(2, 20));
         honey->Hide();
-        daan_Text->Set(question_.target);
-        Label(Options(), question_.options);
+        daan_Text->Set(daan_index);
+        Label(Options(), additions_.texts);
     }
 
     Task<> DelayQiPao() override {
@@ -26,7 +26,7 @@ private:
         co_await PlayFor(_clip_ber, 0.5f);
     }
 
-    bool IsRight(Ref<Node> flower) override { return flower->Index() == question_.right; }
+    bool IsRight(Ref<Node> flower) override { return flower->Index() == additions_.right; }
 
     Task<> DoTrue(Ref<Node> flower) override {
         texiao->SetWorldPosition(flower->WorldPosition());
@@ -45,7 +45,7 @@ private:
         co_await Refuse(flower);
     }
 
-    Question question_;
+    AdditionsForTarget additions_;
     Vec2 hive_{0};
 };
 
