@@ -63,8 +63,8 @@ protected:
     void OpenInput(engine::Ref<engine::Node> focus = nullptr);
     void OpenInputAtFirst();
     void CloseInput();
-    /// Lets the cursor stay and move although input is closed.
-    void KeepCursor() { rowMajorNavi->SetEnabled(true); }
+    /// Lets the cursor stay and move although input is closed. A game without targets has none to keep.
+    void KeepCursor() { rowMajorNavi->SetEnabled(!!rowMajorNavi->Focused()); }
     bool InputOpen() const { return input_open_; }
     /// Input is open and no overlay panel has the remote. For a game that reads keys itself.
     bool HasRemote() const { return input_open_ && rowMajorNavi->IsActive(); }
