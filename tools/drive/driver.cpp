@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/video/video_player.h"
+#include "shell/developer/http_download.h"
 
 namespace drive {
 
@@ -36,7 +37,8 @@ int KeyCode(std::string_view name) {
 /// The simulated clock would outrun the network, so a frame waits for it, for up to one frame of real time.
 void WaitForNetwork() {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(Driver::kFrame);
-    while ((Http::Busy() || VideoPlayer::AnyLoading()) && std::chrono::steady_clock::now() < end) {
+    while ((Http::Busy() || VideoPlayer::AnyLoading() || HttpDownLoad::AnyRunning()) &&
+           std::chrono::steady_clock::now() < end) {
         Http::Busy() ? Http::Poll(0.001) : std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }
@@ -66,8 +68,8 @@ bool Driver::StepUntil(const std::function<bool()>& condition, double seconds) {
 void Driver::Key(std::string_view name) {
     const int code = KeyCode(name);
     Input::FeedKey(code, true);
-    Input::FeedKey(code, false);
     if (name.size() == 1) Input::FeedText(std::string(name));
+    Input::FeedKey(code, false);
     Frames(6);
 }
 

@@ -127,12 +127,12 @@ void Project::AddScene(const std::string& file) {
 }
 
 void Project::AddAssets(const std::string& file) {
-    if (const bool common = Wants(kCommonBundle); !Wants(kResources) && !common) return;
     for (const auto& [path, value] : ExpandMap(Source::Load(file))) {
-        if (!Wants(BundleOf(path))) continue;
+        const bool loose = path.starts_with("streaming/");
+        if (!Wants(loose ? path : BundleOf(path))) continue;
         problems.Try([&] {
             const Asset asset = media.ByExtension(path, value);
-            Blame(value, [&] { AddResource(path, asset); });
+            Blame(value, [&] { loose ? outputs.AddFile(path, asset) : AddResource(path, asset); });
         });
     }
 }

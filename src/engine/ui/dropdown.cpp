@@ -41,14 +41,16 @@ void Dropdown::Close() {
 void Dropdown::OnCreated() {
     on_click.Bind({this, [this] { IsOpen() ? Close() : Open(); }});
     for (const Ref<Node>& node : list->Subtree()) {
-        const Ref<Button> entry = node->Find<Button>();
-        if (!entry) continue;
-        entry->on_click.Bind({this, [this, index = static_cast<int>(entries_.size())] {
-                                  Choose(index);
-                                  Close();
-                              }});
-        entries_.push_back(node);
+        if (node->Find<Button>()) AddEntry(node);
     }
+}
+
+void Dropdown::AddEntry(Ref<Node> entry) {
+    entry->Get<Button>().on_click.Bind({this, [this, index = static_cast<int>(entries_.size())] {
+                                            Choose(index);
+                                            Close();
+                                        }});
+    entries_.push_back(entry);
 }
 
 void Dropdown::OnEnabled() {

@@ -21,6 +21,8 @@ public:
     Event<int> on_changed;
     Event<> on_opened, on_closed;
 
+    /// For an entry made at run time: a Button under `list`.
+    void AddEntry(Ref<Node> entry);
     /// Raises `on_changed` when that is a change. Throws when there is no such entry.
     void Choose(int index);
     void Open();

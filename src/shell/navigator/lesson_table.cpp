@@ -58,7 +58,8 @@ void EnterUnit(int unit, int part) {
 }
 
 SceneKind KindOf(std::string_view scene) {
-    if (std::ranges::count(LocalRootScenes, scene)) return SceneKind::SELECTION;
+    if (std::ranges::count(LocalRootScenes, scene) || std::ranges::count(DeveloperPages, scene))
+        return SceneKind::SELECTION;
     return std::ranges::count(CommonPartList, scene) ? SceneKind::COMMONPART : SceneKind::GAMEPART;
 }
 

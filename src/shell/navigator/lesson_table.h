@@ -49,6 +49,8 @@ enum class SceneKind { NONE, GAMEPART, SELECTION, COMMONPART };
 inline constexpr std::string_view LocalRootScenes[] = {"Login", "Logo", "RootScene"};
 inline constexpr std::string_view CommonPartList[] = {"VideoPart", "CommonGame", "CommonGameResult", "ExpandingPart",
                                                       "NextEpisode"};
+/// The developer's pages count as outside any lesson too, and so get no intro dialog.
+inline constexpr std::string_view DeveloperPages[] = {"SceneLauncher", "SceneManager2", "BundleTest", "JsonTest"};
 SceneKind KindOf(std::string_view scene);
 
 }  // namespace RootScene

@@ -30,6 +30,7 @@ struct State {
     std::string param, scenename;
     std::shared_ptr<Bundle> s_scene_ab;
     Routine loading;
+    float scene_progress = 0;
 };
 Global<State> state;
 
@@ -45,6 +46,7 @@ void MoveTo(std::vector<int> loc) { state->prev_location = std::exchange(state->
 
 void BeginSceneChange(std::string scene, bool show_loading) {
     state->loading.Stop();
+    state->scene_progress = 0;
     state->scenename = std::move(scene);
     Menu().OnSceneChangeBegan(show_loading);
     // Or a game that is left might still call Next while the next part downloads, and skip that.
@@ -60,20 +62,23 @@ Task<> Download(std::string path, float* progress) {
     state->s_scene_ab = Bundle::Open(file);
 }
 
+Task<> SwitchTo(std::string scene) {
+    const SceneLoad load = Scenes::LoadAsync(std::move(scene));
+    co_await AwaitExtensions::ToObservable(load, [](float progress) { state->scene_progress = progress; });
+    co_await load.Finished();
+}
+
 Task<> LoadPart(std::string scene, std::vector<std::string> downloads) {
-    // The scene's own progress, then each download's.
-    std::vector<float> slots(downloads.size() + 1);
+    std::vector<float> slots(downloads.size());
     const ScopedRoutine ticker = AppOwner().EveryFrame([&] {
-        Menu().OnLoadLevelProgress(std::reduce(slots.begin(), slots.end()) / static_cast<float>(slots.size()));
+        const float sum = std::reduce(slots.begin(), slots.end(), SceneProgress());
+        Menu().OnLoadLevelProgress(sum / static_cast<float>(slots.size() + 1));
     });
     try {
         std::vector<Task<>> sources;
-        for (size_t i = 0; i < downloads.size(); ++i) sources.push_back(Download(downloads[i], &slots[i + 1]));
+        for (size_t i = 0; i < downloads.size(); ++i) sources.push_back(Download(downloads[i], &slots[i]));
         co_await WhenAll(std::move(sources));
-
-        const SceneLoad load = Scenes::LoadAsync(scene);
-        co_await AwaitExtensions::ToObservable(load, [&](float progress) { slots[0] = progress; });
-        co_await load.Finished();
+        co_await SwitchTo(scene);
     } catch (const std::exception& e) {
         Log::Error("cannot load {}: {}", scene, e.what());
         co_return Menu().OnSceneChangeFailed();
@@ -83,7 +88,7 @@ Task<> LoadPart(std::string scene, std::vector<std::string> downloads) {
 
 Task<> LoadScene(std::string scene) {
     try {
-        co_await Scenes::LoadAsync(scene).Finished();
+        co_await SwitchTo(scene);
     } catch (...) {
         Menu().OnSceneChangeFailed();
         throw;
@@ -122,6 +127,7 @@ const std::string& Param() { return state->param; }
 const std::string& scenename() { return state->scenename; }
 const GameParam* GetCurrentGameParam() { return PartAt(state->location); }
 bool IsLoading() { return state->loading.Running(); }
+float SceneProgress() { return state->scene_progress; }
 int Progress(int unit) { return Prefs::GetInt(ProgressKey(unit)); }
 
 void Next() {

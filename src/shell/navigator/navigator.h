@@ -51,6 +51,8 @@ const std::string& scenename();
 /// Null outside a lesson part.
 const GameParam* GetCurrentGameParam();
 bool IsLoading();
+/// How far the scene itself has loaded, from 0 to 1.
+float SceneProgress();
 
 // Moving. The scene that is left stands still at once; a later jump replaces one that is still loading.
 

@@ -5,6 +5,7 @@
 #include "engine/runtime.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/input_field.h"
 #include "framework/app_config.h"
 #include "framework/tools/resources.h"
 #include "services/communication_app_to_android.h"
@@ -230,7 +231,7 @@ void MenuManager::OnUpdate() {
         }
         back();
     }
-    if (Input::KeyUp('n')) Navigator::Next();
+    if (Input::KeyUp('n') && !InputField::AnyEditing()) Navigator::Next();
     if (AppConfig::Get().target_duan == Target_Duan::YiDong) backbtn->SetActive(Scenes::ActiveName() != "Logo");
 }
 
