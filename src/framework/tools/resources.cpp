@@ -91,18 +91,33 @@ void UnloadAssetBundles() {
     for (const auto& [key, bundle] : std::exchange(state->_loaded_bundle, {})) Log::Info("{}", key);
 }
 
+/// `lacking` gets the prefix of each bundle that should have had it.
 template <class T>
-std::shared_ptr<T> LoadResourceByPath(const std::string& path) {
+static std::shared_ptr<T> Search(const std::string& path, std::vector<std::string>& lacking) {
     if (auto built_in = Resources::Load<T>(WithoutExtension(path))) return built_in;
     if (!state->_bundle_filters) state->_bundle_filters = ReadFilters();
     for (const BundleFilter& filter : *state->_bundle_filters) {
         const auto bundle = Lower(path).starts_with(filter.prefix) ? LoadAssetBundle(filter) : nullptr;
         if (!bundle) continue;
         if (auto asset = bundle->Load<T>(path.substr(filter.prefix.size()))) return asset;
-        Log::Error("Resource \"{}\" not found in bundle \"{}\"", path, filter.prefix);
+        lacking.push_back(filter.prefix);
     }
-    Log::Error("Resource \"{}\" not found", path);
     return nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> LoadResourceByPath(const std::string& path) {
+    std::vector<std::string> lacking;
+    auto asset = Search<T>(path, lacking);
+    for (const std::string& prefix : lacking) Log::Error("Resource \"{}\" not found in bundle \"{}\"", path, prefix);
+    if (!asset) Log::Error("Resource \"{}\" not found", path);
+    return asset;
+}
+
+template <class T>
+bool HasResource(const std::string& path) {
+    std::vector<std::string> lacking;
+    return Search<T>(path, lacking) != nullptr;
 }
 
 template <class T>
@@ -137,6 +152,7 @@ Task<> loadStreamingAssetAsync(std::string path, Callback<std::optional<std::str
     cb(loadStreamingAsset(path));
 }
 
+template bool HasResource<Picture>(const std::string&);
 template std::shared_ptr<Picture> LoadResourceByPath(const std::string&);
 template std::shared_ptr<Clip> LoadResourceByPath(const std::string&);
 template std::shared_ptr<TextAsset> LoadResourceByPath(const std::string&);

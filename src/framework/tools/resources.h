@@ -30,6 +30,9 @@ namespace Tools {
 /// "common/unitPic/SX01.png".
 template <class T>
 std::shared_ptr<T> LoadResourceByPath(const std::string& path);
+/// Whether there is one; its absence is not logged.
+template <class T>
+bool HasResource(const std::string& path);
 /// The asset `part2` of the streaming bundle "bundles/<part1>.ab", or else the built-in "<part1>/<part2>".
 template <class T>
 std::shared_ptr<T> LoadResource_old(const std::string& part1, const std::string& part2);

@@ -1,5 +1,6 @@
 // The extension page: the unit's idea in everyday pictures, then a code that opens something to try at home on a phone.
 #include "engine/engine.h"
+#include "framework/tools/resources.h"
 #include "input/phone/pairing_panels.h"
 #include "kit/quiz/unit_content.h"
 #include "kit/templates/options.h"
@@ -36,9 +37,8 @@ private:
 
     void ReadInit(const UnitFiles& unit) {
         for (int i = 0; i < kMostExtensionPictures; ++i) {
-            const PicturePtr picture = LoadPicture(unit.ExtensionPicture(i));
-            if (!picture) break;
-            PictureOf(kuang_group->Child(i)).picture = picture;
+            if (!OrvaneEngine::Tools::HasResource<Picture>(unit.ExtensionPicture(i))) break;
+            PictureOf(kuang_group->Child(i)).picture = LoadPicture(unit.ExtensionPicture(i));
             _clip_list.push_back(LoadVoice(unit.ExtensionVoice(i)));
         }
         ShowFirst(kuang_group, static_cast<int>(_clip_list.size()));

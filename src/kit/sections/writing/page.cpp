@@ -1,0 +1,102 @@
+// How to write the digits: the child traces the model on a phone, and the strokes show on the TV.
+#include "engine/ui/polyline.h"
+#include "framework/widgets/radio_buttons.h"
+#include "input/phone/pairing_panels.h"
+#include "kit/facade/orv_global2.h"
+#include "kit/sections/practice_page.h"
+
+namespace OTT_XieYiXie_1_0 {
+
+using namespace engine;
+using kit::OrvGlobal2;
+
+class GameLogic : public kit::PracticePage {
+public:
+    Ref<OTTUtils_1_0::RadioButtons> _labels;
+    Ref<Image> _image;
+    /// The writing area; a click on it opens the pairing panel.
+    Ref<Button> _write;
+    /// The strokes are its children. In its space the paper reaches from -1 to 1.
+    Ref<Node> _lines;
+    Template stroke;
+    Ref<input::EmbeddedWebServer> _ews;
+
+private:
+    void OnStart() override {
+        PracticePage::OnStart();
+        _player_qrcode_panel = OrvGlobal2::OrvGet<Ref<input::QRCodePanel>>("PlayerQRCodePanel");
+        _button_quit_double_mode = OrvGlobal2::OrvGet<Ref<Button>>("ButtonQuitDoubleMode");
+        _player_qrcode_panel->_ews = _ews;
+        _image->picture = _sprites.at(0);
+    }
+
+    void Begin() override {
+        _labels->_radioEventHandler.Add(this, [this](int index) { Run(Choose(index)); });
+        _write->on_click.Add(this, [this] { ShowPairing(true); });
+        _button_quit_double_mode->on_click.Add(this, [this] { ShowPairing(false); });
+        _ews->_complex_handler.Add(this, [this](const HttpExchange* request) {
+            if (request) return Draw(request->Body());
+            if (_player_qrcode_panel->Self()->Active()) ShowPairing(false);
+        });
+        _labels->SetValue(0);
+        OfferLabels(_write->Self());
+        _audio_source->Play(_audios.at(0));
+    }
+
+    void OfferLabels(Ref<Node> focus) {
+        std::vector<Ref<Node>> targets = {_write->Self(), btn_Next->Self()};
+        for (const auto& label : _labels->_buttons) targets.push_back(label->Self());
+        SetTargets(targets, focus);
+    }
+
+    Task<> Choose(int index) {
+        _labels->SetValue(index);
+        SetTargets({});
+        co_await Resize(0, Ease::InBack);
+        _image->picture = _sprites.at(index);
+        _lines->DestroyChildrenNow();
+        co_await Resize(1, Ease::OutBack);
+        OfferLabels(_labels->_buttons[(index + 1) % _labels->_buttons.size()]->Self());
+        _audio_source->Play(_audios.at(index));
+    }
+
+    Tween Resize(float scale, Ease ease) const { return ScaleTo(_write->Self(), scale, 0.4f).With(ease); }
+
+    void ShowPairing(bool shown) {
+        const Ref<Node> leave = _button_quit_double_mode->Self();
+        _player_qrcode_panel->Self()->SetActive(shown);
+        leave->SetActive(shown);
+        shown ? SetTargets({_player_qrcode_panel->_cursorPosition, leave}, leave) : OfferLabels(_write->Self());
+    }
+
+    /// A body that is not a set of strokes leaves the drawing as it was.
+    void Draw(const std::string& body) {
+        using Strokes = std::vector<std::vector<std::vector<float>>>;
+        const std::optional<Strokes> strokes = json::JsonMapper::TryToObject<Strokes>(body);
+        if (!strokes) return;
+        std::vector<std::vector<Vec2>> lines;
+        for (const auto& points : *strokes) {
+            lines.emplace_back();
+            for (const auto& point : points) {
+                if (point.size() < 2) return;
+                lines.back().push_back(glm::clamp(Vec2(point[0], point[1]), -1.f, 1.f));
+            }
+        }
+        _lines->DestroyChildrenNow();
+        for (auto& line : lines) stroke.Instantiate(_lines)->Get<Polyline>().points = std::move(line);
+    }
+
+    Ref<input::QRCodePanel> _player_qrcode_panel;
+    Ref<Button> _button_quit_double_mode;
+};
+
+COMPONENT(GameLogic, kit::PracticePage) {
+    FIELD(_labels);
+    FIELD(_image);
+    FIELD(_write);
+    FIELD(_lines);
+    FIELD(stroke);
+    FIELD(_ews);
+}
+
+}  // namespace OTT_XieYiXie_1_0

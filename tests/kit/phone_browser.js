@@ -1,0 +1,52 @@
+// A parent's phone. Usage: node phone_browser.js ADDRESS ERRAND ARGUMENT
+const assert = require('node:assert');
+const { chromium } = require('playwright-core');
+
+const pushed = (page) => page.waitForResponse((reply) => reply.url().includes('/push'));
+
+async function tap(page, button) {
+  const box = await button.boundingBox();
+  assert(box.width >= 44 && box.height >= 44, 'a button is smaller than a thumb');
+  await Promise.all([pushed(page), button.click()]);
+}
+
+const errands = {
+  number: (page, number) => tap(page, page.getByRole('button', { name: number, exact: true })),
+
+  async picture(page, index) {
+    await page.waitForFunction(() => document.images.length > 0 && [...document.images].every((image) => image.naturalWidth > 0));
+    await tap(page, page.getByRole('button').nth(Number(index)));
+  },
+
+  async draw(page, strokes) {
+    const paper = await page.locator('#paper').boundingBox();
+    for (let i = 1; i <= strokes; i++) {
+      await page.mouse.move(paper.x + 60 * i, paper.y + 50);
+      await page.mouse.down();
+      await page.mouse.move(paper.x + 60 * i, paper.y + 200, { steps: 4 });
+      await page.mouse.up();
+    }
+    // The page sends one drawing at a time; the last is on its way when the line has been quiet for a while.
+    await page.waitForTimeout(1000);
+  },
+
+  activity: (page, title) => page.getByText(title).waitFor(),
+};
+
+(async () => {
+  const [address, errand, argument] = process.argv.slice(2);
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
+  try {
+    const page = await browser.newPage({ viewport: { width: 375, height: 667 } });
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(error.message));
+    page.on('request', (request) => /^(data:|http:\/\/127\.0\.0\.1)/.test(request.url()) || problems.push(request.url()));
+    await page.goto(address);
+    await errands[errand](page, argument);
+    assert(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), 'the page scrolls sideways');
+    assert.deepEqual(problems, []);
+    if (process.env.LITTLESUMS_SHOTS) await page.screenshot({ path: `${process.env.LITTLESUMS_SHOTS}/phone-${errand}.png` });
+  } finally {
+    await browser.close();
+  }
+})();

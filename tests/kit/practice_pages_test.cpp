@@ -1,0 +1,77 @@
+#include "engine/ui/button.h"
+#include "engine/ui/polyline.h"
+#include "tests/players/scripts.h"
+
+namespace {
+
+using namespace players;
+
+std::vector<size_t> Strokes(Player& child) {
+    std::vector<size_t> lengths;
+    for (const auto& line : child.Find("lines")->Children())
+        lengths.push_back(line->Get<engine::Polyline>().points.size());
+    return lengths;
+}
+
+void ExpectNextMovesOn(Player& child) {
+    const std::vector<int> start = child.app.Location();
+    child.Choose(child.Find("next"));
+    child.app.AwaitScene();
+    EXPECT_EQ(child.app.Location(), (std::vector{start[0], start[1] + 1}));
+}
+
+TEST(Posture, AThumbnailZoomsInSpeaksAndGetsTheFocusBack) {
+    Player child("posture");
+    ASSERT_TRUE(child.AwaitTurn());
+    child.app.Step(0.1);
+    child.Shot("1-thumbnails");
+    child.Choose(child.Find("options/1"));
+    ASSERT_TRUE(child.AwaitTurn());
+    child.Shot("2-popup");
+    EXPECT_EQ(child.app.Focus(), child.Find("close"));
+    EXPECT_THAT(child.Heard(), ElementsAre(testing::StartsWith("眼睛离书本")));
+
+    child.Choose(child.Find("close"));
+    ASSERT_TRUE(child.AwaitTurn());
+    EXPECT_EQ(child.app.Focus(), child.Find("options/1"));
+    ExpectNextMovesOn(child);
+}
+
+TEST(Writing, ShowsThePhonesStrokesUntilAnotherDigitIsChosen) {
+    Player child("writing");
+    ASSERT_TRUE(child.AwaitTurn());
+    child.app.Key("ok");
+    ASSERT_TRUE(child.app.Node("MenuCanvas/playmode/QRCodePanel")->Showing());
+    child.Shot("2-pairing");
+    EXPECT_THAT(child.phone.Request("").body, testing::HasSubstr("draw.js"));
+    EXPECT_EQ(child.app.Focus(), child.Find("paper"));
+
+    child.phone.Request("push", "[[[0.15,0.7],[0,0],[-0.15,-0.7]],[[-0.8,-0.8],[-0.6,-0.8]]]");
+    child.Shot("1-strokes");
+    for (const char* rubbish : {"not json", "[[[0,0],[1]]]", "{}"}) child.phone.Request("push", rubbish);
+    EXPECT_THAT(Strokes(child), ElementsAre(3, 2));
+
+    child.Choose(child.Find("labels/4"));
+    ASSERT_TRUE(child.AwaitTurn());
+    child.Shot("3-five");
+    EXPECT_THAT(Strokes(child), ElementsAre());
+    EXPECT_EQ(PictureOn(child.Find("model")), "digit5");
+    ExpectNextMovesOn(child);
+}
+
+TEST(StarFlight, TheLastStarSendsThemAllIntoTheBigOne) {
+    Player developer("StarFlight");
+    auto click = [&](const std::string& name) { developer.Find(name)->Get<engine::Button>().Click(); };
+    click("light2");
+    EXPECT_THAT(PicturesOn(developer.Find("stars")), Contains("star").Times(2));
+    developer.Shot("1");
+    click("light3");
+    developer.app.Step(0.4);
+    EXPECT_EQ(developer.Find("flying")->ChildCount(), 3);
+    developer.app.Step(0.4);
+    EXPECT_TRUE(Visible(developer.Find("big")) && developer.Find("flying")->ChildCount() == 0);
+    click("five");
+    EXPECT_EQ(CountOn(developer.Find("stars")), 5);
+}
+
+}  // namespace
