@@ -129,6 +129,7 @@ constexpr Effect kEffects[] = {
     {"step", 0.4, [] { return Knock(240); }},
     {"tick", 0.25, [] { return Tone(0.04, Steady(1400), kMarimba); }},
     {"train", 0.7, Train},
+    {"whistle", 0.5, [] { return Tone(0.8, Waver(Steady(2300), 24, 0.04), kPure, Held); }},
     {"whoosh", 0.5, [] { return Noise(0.45, Glide(400, 2400), Swell); }},
     {"wrong", 0.8, [] { return Tune({4, 0}, 0.18, 0.45, kMarimba); }},
 };
