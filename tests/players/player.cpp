@@ -70,6 +70,15 @@ void Player::Press(const std::string& overlay_path) {
     app.Key("ok");
 }
 
+void Player::Drag(Ref<Node> from, Ref<Node> to) {
+    const auto middle = [](Ref<Node> node) { return PlacementOf(*node).to_screen(node->LocalRect().Center()); };
+    const Vec2 start = middle(from), end = middle(to);
+    app.Mouse(start, "down");
+    app.Mouse(end, "move");
+    app.Mouse(end, "up");
+    app.Step(1);
+}
+
 Ref<Node> Player::Find(const std::string& name) const {
     for (const auto& node : app.Node("Canvas")->Subtree()) {
         if (const Ref<Node> found = node->FindChild(name)) return found;

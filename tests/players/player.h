@@ -26,6 +26,9 @@ public:
     void Choose(Ref<Node> control);
     /// Walks to a control of the overlay, such as "playmode/double", and confirms it once.
     void Press(const std::string& overlay_path);
+    /// With the mouse. Each then waits a second, for what it has moved to settle.
+    void Click(Ref<Node> control) { Drag(control, control); }
+    void Drag(Ref<Node> from, Ref<Node> to);
 
     /// The first node of the scene with that name, or at that path from such a node: "options/0".
     Ref<Node> Find(const std::string& name) const;

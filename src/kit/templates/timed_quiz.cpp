@@ -51,9 +51,7 @@ void TimedQuiz::BtnClick(Ref<Node> _obj) {
     if (TakePick()) Judge(IsRight(_obj), _obj);
 }
 
-void TimedQuiz::AgainBtnClick() {
-    if (TakePick()) StartOver();
-}
+void TimedQuiz::AgainBtnClick() { StartOver(); }
 
 Task<> TimedQuiz::Solve(Ref<Node> option) {
     co_await DoTrue(option);

@@ -25,7 +25,7 @@ public:
 
     /// `_obj` is the node of the button.
     void BtnClick(engine::Ref<engine::Node> _obj);
-    /// Starts the questions over.
+    /// Starts the questions over, even in the middle of feedback.
     void AgainBtnClick();
 
 protected:
