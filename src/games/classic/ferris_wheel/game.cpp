@@ -22,7 +22,8 @@ private:
             cabin->Child("blank")->SetActive(empty);
         }
         std::vector<Blank> blanks;
-        for (int cabin : run.empty) blanks.push_back({motianlun_Group->Child(cabin)->Child("blank"), run.first + cabin});
+        for (int cabin : run.empty)
+            blanks.push_back({motianlun_Group->Child(cabin)->Child("blank"), run.first + cabin});
         Deal(blanks, run.pieces);
     }
 
