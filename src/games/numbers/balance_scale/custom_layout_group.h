@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace OTT_CeLiangZhongLiang_1_0 {
+
+/// Piles up to nine children of its node in centred rows, the longest at the bottom.
+class CustomLayoutGroup : public engine::Component {
+public:
+    engine::Vec2 _cellSize{0}, _spacing{0};
+    /// Centres the pile on the node. Otherwise its bottom row is there.
+    bool _center = true;
+
+    void Arrange();
+    /// How many of `count` children stand in each row, from the bottom.
+    static std::vector<int> Rows(int count);
+
+protected:
+    void OnEnabled() override { Arrange(); }
+};
+
+}  // namespace OTT_CeLiangZhongLiang_1_0

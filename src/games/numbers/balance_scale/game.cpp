@@ -1,0 +1,147 @@
+// Which group of fruit balances the one on the left tray?
+#include <cmath>
+#include <numbers>
+
+#include "custom_layout_group.h"
+#include "kit/kit.h"
+#include "question.h"
+
+namespace OTT_CeLiangZhongLiang_1_0 {
+
+using namespace kit;
+
+/// The scale and its questions, which both forms of the game share.
+class BalanceGame : public QuestionMachine {
+public:
+    Template _prefab_image;
+    Ref<Node> _lever;
+    /// Left and right. Each, like each option, keeps its fruit in the child "group".
+    std::vector<Ref<Node>> _tray;
+    std::vector<PicturePtr> _sprite_objects;  // lightest first
+
+protected:
+    virtual void Arrange(Ref<Node> container) = 0;
+    /// What follows when the beam has come to rest level.
+    virtual Task<> Celebrate() = 0;
+
+    void DoStart() override { _next_quest = DrawPool(Dice(), std::ssize(_sprite_objects)); }
+
+    Task<> Ask() override {
+        _quest = DrawWeighing(Dice(), Cycle(_next_quest));
+        _right_index = IndexOf(_quest.counts, _quest.balancing_count);
+        std::vector<Ref<Node>> groups;
+        for (int i = 0; int count : _quest.counts) {
+            groups.push_back(SetContainer(_options->Child(i++), _quest.kinds.answer, count));
+        }
+        EmptyRightTray();
+        const Ref<Node> given = SetContainer(_tray[0], _quest.kinds.given, _quest.given_count);
+        co_await Sequence().Append(PopIn(given, 0.3f)).Append(PopIn(groups, 0.3f));
+    }
+
+    Task<> Wait(bool first_wait) override {
+        EmptyRightTray();
+        return QuestionMachine::Wait(first_wait);
+    }
+
+    Task<> RightFeedback(int index) override {
+        co_await Place(index);
+        co_await ValueTween(0, 3 * std::numbers::pi_v<float>, 2.5f, [this](float u) { Tilt(5 * std::sin(u)); });
+        co_await Celebrate();
+    }
+
+    Task<> WrongFeedback(int index) override {
+        CloseInput();  // the cursor goes too, so that the child watches the beam
+        co_await Place(index);
+        const float degrees = _quest.counts[index] < _quest.balancing_count ? 15 : -15;
+        co_await ValueTween(0, degrees, 1.5f, [this](float now) { Tilt(now); }).With(Ease::OutBounce);
+        co_await Sequence().Append(Sound(_ae_wrong, 1)).Pause(0.1f);
+    }
+
+private:
+    Ref<Node> SetContainer(Ref<Node> holder, int kind, int count) {
+        const Ref<Node> container = holder->Child("group");
+        container->DestroyChildrenNow();
+        while (count-- > 0) _prefab_image.Instantiate(container)->Get<Image>().picture = _sprite_objects.at(kind);
+        Arrange(container);
+        return container;
+    }
+
+    Tween Place(int index) {
+        _audio_source->PlayOneShot(_ae_ber);
+        return PopIn(SetContainer(_tray[1], _quest.kinds.answer, _quest.counts[index]), 0.3f);
+    }
+
+    void Tilt(float degrees) {
+        _lever->rotation = degrees;
+        for (const auto& tray : _tray) tray->rotation = -degrees;
+    }
+
+    void EmptyRightTray() {
+        Tilt(0);
+        _tray[1]->Child("group")->scale = Vec2(0);
+    }
+
+    std::vector<KindPair> _next_quest;
+    Weighing _quest;
+};
+
+COMPONENT(BalanceGame, QuestionMachine) {
+    FIELD(_prefab_image);
+    FIELD(_lever);
+    FIELD(_tray);
+    FIELD(_sprite_objects);
+}
+
+class GameLogic : public BalanceGame {
+public:
+    Ref<Node> _particle;
+
+private:
+    void Arrange(Ref<Node> container) override { container->Get<CustomLayoutGroup>().Arrange(); }
+
+    Task<> Celebrate() override {
+        _audio_source->PlayOneShot(_ae_right);
+        _particle->Reshow();
+        co_await Seconds(3);
+    }
+};
+
+COMPONENT(GameLogic, BalanceGame) { FIELD(_particle); }
+
+/// The older form, for a developer scene: grids, its own star bar, a spoken hint for the help, and no ending.
+class GameLogic_bak : public BalanceGame {
+public:
+    ClipPtr _audio_wrong, _audio_finish;
+
+private:
+    static constexpr int kTriesBeforeHint = 3;
+
+    void JoinShell(Callback<> start) override { MiniGame::JoinShell(start); }
+
+    void Arrange(Ref<Node> container) override {
+        const int count = container->ChildCount();
+        container->Get<Layout>().columns = count == 4 ? 2 : std::min(count, 3);
+    }
+
+    Task<> Celebrate() override { co_await Sequence().Append(Sound(_ae_right, 1)).Pause(0.1f); }
+
+    Task<> Feedback(int index) override {
+        if (index == _right_index) co_return co_await Solve(index);
+        Enter(State::Feedback);
+        co_await WrongFeedback(index);
+        if (++_wrong_count % kTriesBeforeHint == 0) co_await Speak(_audio_wrong);
+        co_await Wait(false);
+    }
+
+    Task<> Finish() override {
+        co_await Speak(_audio_finish);
+        co_await Until([] { return false; });  // no answer panel follows
+    }
+};
+
+COMPONENT(GameLogic_bak, BalanceGame) {
+    FIELD(_audio_wrong);
+    FIELD(_audio_finish);
+}
+
+}  // namespace OTT_CeLiangZhongLiang_1_0
