@@ -31,6 +31,15 @@ std::u32string WithMinusSigns(std::u32string text) {
     return text;
 }
 
+/// As many lines, but of about equal length, so that the last is not a lone character.
+std::vector<std::u32string> Balanced(const std::u32string& text, int size, float width,
+                                     std::vector<std::u32string> lines) {
+    if (text.find(U'\n') != text.npos) return lines;
+    const float even = Font::Width(text, size) / static_cast<float>(lines.size()) + 2 * static_cast<float>(size);
+    auto balanced = Font::Wrap(text, size, std::min(even, width));
+    return balanced.size() == lines.size() ? balanced : lines;
+}
+
 }  // namespace
 
 void Text::Typeset() {
@@ -45,6 +54,7 @@ void Text::Typeset() {
             std::ranges::all_of(lines, [&](auto& line) { return Font::Width(line, fitted_size_) <= box.x; });
         if ((narrow && height <= box.y) || fitted_size_ <= kSmallestSize) break;
     }
+    if (align == Align::Center && lines.size() > 1) lines = Balanced(characters, fitted_size_, box.x, std::move(lines));
     lines_.clear();
     for (const auto& line : lines) lines_.push_back(Font::Render(line, fitted_size_));
 }

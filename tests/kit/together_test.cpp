@@ -1,0 +1,82 @@
+// The rules of playing together that hold for every game, on one game of each kind.
+#include "kit/facade/orv_global2.h"
+#include "services/communication_app_to_android.h"
+#include "tests/players/scripts.h"
+
+namespace {
+
+using namespace players;
+
+bool Shows(Player& child, const std::string& name) { return child.app.Node("MenuCanvas/playmode/" + name)->Showing(); }
+
+void Invite(Player& child) {
+    ASSERT_TRUE(child.AwaitTurn());
+    child.Press("playmode/double");
+}
+
+TEST(PlayingTogether, ATapFromAPageStillOpenPairsButSetsNoQuestion) {
+    Player child("truck_subtraction");
+    Invite(child);
+    child.phone.Tap("7");
+    EXPECT_FALSE(Shows(child, "QRCodePanel"));
+    EXPECT_TRUE(Shows(child, "parentPanel"));
+}
+
+TEST(PlayingTogether, AReloadInTheChildsTurnOffersTheChoicesAgainAndTheGameGoesOn) {
+    for (const char* game : {"truck_subtraction", "monkey_bananas", "picture_to_car"}) {
+        Player child(game);
+        Invite(child);
+        child.phone.Load();
+        child.phone.Tap(child.phone.Ops().at(1));
+        ASSERT_TRUE(child.AwaitTurn());
+        const Ref<Node> focus = child.app.Focus();
+        const std::vector<std::string> screen = child.app.Texts();
+
+        child.phone.Load();
+        ASSERT_FALSE(child.phone.Ops().empty()) << game;
+        child.phone.Tap(child.phone.Ops().at(2));
+        child.app.Step(1);
+        EXPECT_EQ(child.app.Focus(), focus) << game;
+        EXPECT_EQ(child.app.Texts(), screen) << game;
+    }
+}
+
+TEST(PlayingTogether, ATapWaitsWhileTheLeaveConfirmationShows) {
+    Player child("truck_subtraction");
+    Invite(child);
+    child.phone.Load();
+    child.Press("playmode/single");
+    child.phone.Tap("7");
+    child.phone.Load();
+    child.app.Step(5);
+    EXPECT_EQ(TextOn(child.Find("sum")), "");
+
+    child.Press("playmode/quitDoubleModePanel/quitDoubleModeNO");
+    ASSERT_TRUE(child.AwaitTurn());
+    EXPECT_EQ(ValueOf(TextOn(child.Find("sum"))), 7);
+}
+
+TEST(PlayingTogether, TheStopwatchRunsFromPairingToLeaving) {
+    Player child("truck_subtraction");
+    Invite(child);
+    child.phone.Load();
+    child.app.Step(10);
+    child.Press("playmode/single");
+    child.Press("playmode/quitDoubleModePanel/quitDoubleModeOK");
+    child.app.Step(10);
+    EXPECT_NEAR(CommunicationAppToAndroid::State().du_time, 10, 1);
+}
+
+TEST(Facade, NeverLeavesAGameWaiting) {
+    Player child("split_toys");
+    int calls = 0;
+    const engine::Callback<> count{engine::AppOwner(), [&] { ++calls; }};
+    kit::OrvGlobal2::OrvDo("unknown", {}, count);
+    EXPECT_THAT(engine::TakeFaults(), ElementsAre());
+    kit::OrvGlobal2::OrvDo("speak", std::string("not a clip"), count);
+    EXPECT_EQ(engine::TakeFaults().size(), 1);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(kit::OrvGlobal2::OrvGet("unknown").has_value());
+}
+
+}  // namespace
