@@ -63,14 +63,14 @@ Task<> QuestionMachine::Solve(int index) {
     if (_progress < kQuestions) co_return co_await NextQuestion();
     Enter(State::Finish);
     co_await Finish();
-    OrvGlobal2::OrvDo("finish");
+    Leave();
 }
 
 Task<> QuestionMachine::Miss(int index) {
     Enter(State::Feedback);
     KeepCursor();
     co_await WrongFeedback(index);
-    if (++_wrong_count == OrvGlobal2_OTT::WRONG_COUNT) {
+    if (++_wrong_count == TriesBeforeHelp()) {
         _wrong_count = 0;
         co_await Help();
     }
@@ -85,6 +85,10 @@ Task<> QuestionMachine::WrongFeedback(int index) {
 }
 
 Task<> QuestionMachine::Finish() { co_await Seconds(1); }
+
+void QuestionMachine::Leave() { OrvGlobal2::OrvDo("finish"); }
+
+int QuestionMachine::TriesBeforeHelp() const { return OrvGlobal2_OTT::WRONG_COUNT; }
 
 Task<> QuestionMachine::Help() {
     co_await UntilCalled([](Callback<> done) { OrvGlobal2::OrvDo("help", {}, done); });

@@ -40,6 +40,10 @@ protected:
     virtual engine::Task<> WrongFeedback(int index);
     /// What comes between the fifth star and the answer panel. By default a second.
     virtual engine::Task<> Finish();
+    /// By default the answer panel, then the next part.
+    virtual void Leave();
+    /// The help comes after every so many wrong tries.
+    virtual int TriesBeforeHelp() const;
     /// Brings the scene in line with `_state`; runs at every change of it.
     virtual void SyncViews() {}
     std::vector<engine::Ref<engine::Node>> Targets() override { return _options->Children(); }
