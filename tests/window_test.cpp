@@ -129,4 +129,21 @@ TEST_P(RealWindow, ShowsWhatTheDriverDrawsBeforeAndAfterAKey) {
 
 INSTANTIATE_TEST_SUITE_P(, RealWindow, testing::Values("opengl", "software"), [](auto info) { return info.param; });
 
+using InstalledApp = RealWindow;
+
+TEST_F(InstalledApp, ReachesTheCourseMenuAwayFromTheSources) {
+    drive::Driver driver;
+    driver.ReachMenu();
+    driver.Step(2);
+    const Bitmap menu = driver.Shot();
+
+    const std::string prefix = folder / "prefix";
+    ASSERT_TRUE(Start(fmt::format("cmake --install '{}' --prefix {} > /dev/null", LITTLESUMS_BUILD, prefix)).Wait());
+    Process app =
+        Start(fmt::format("env --chdir={0} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none SDL_RENDER_DRIVER=software "
+                          "{0}/bin/littlesums --fullscreen --data data",
+                          prefix));
+    EXPECT_TRUE(Soon([&] { return LookAlike(Shot(), menu, menu.height); }));
+}
+
 }  // namespace

@@ -1,33 +1,15 @@
 #include <CLI/CLI.hpp>
-#include <chrono>
 #include <random>
-#include <thread>
 
-#include "app/app.h"
-#include "engine/audio/mixer.h"
+#include "app/window_loop.h"
 #include "engine/base/log.h"
-#include "engine/render/window.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr std::chrono::microseconds kFrame(1'000'000 / 60);
-// After a stall or a suspend the story goes on from where it was instead of jumping ahead.
-constexpr double kLongestFrame = 0.25;
-
 int Run(const littlesums::Options& options, bool fullscreen) {
-    engine::Window window("小小算术", fullscreen);
-    engine::Picture::DecodeAhead(true);
-    engine::Mixer::Open();
+    littlesums::WindowLoop loop(fullscreen);
     littlesums::App app(options);
-
-    for (auto last = Clock::now(); !engine::QuitRequested(); std::this_thread::sleep_until(last + kFrame)) {
-        const auto now = Clock::now();
-        const double seconds = std::chrono::duration<double>(now - std::exchange(last, now)).count();
-        window.ReadEvents();
-        app.Frame(std::min(seconds, kLongestFrame), [&] { window.Show(engine::DrawWorld()); });
-    }
+    while (!engine::QuitRequested()) loop.Frame(app);
     return engine::ExitCode();
 }
 

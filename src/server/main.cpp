@@ -3,10 +3,12 @@
 #include <csignal>
 
 #include "engine/base/log.h"
+#include "engine/storage/paths.h"
 #include "server/server.h"
 
 int main(int argc, char** argv) try {
-    littlesums::ServerOptions options{.port = 4430, .data_folder = "server-data", .content_folder = "build/content"};
+    littlesums::ServerOptions options{
+        .port = 4430, .data_folder = "server-data", .content_folder = engine::Paths::Content()};
     CLI::App command("The Little Sums server: accounts, stars, content files and traces for several TVs");
     command.option_defaults()->always_capture_default();
     command.add_option("--port", options.port, "Port to listen on; 0 takes a free one")->check(CLI::Range(0, 65535));

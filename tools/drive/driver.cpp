@@ -50,10 +50,12 @@ Driver::Driver(littlesums::Options options) : app_(Completed(std::move(options),
 }
 
 void Driver::Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-        WaitForNetwork();
-        app_.Frame(kFrame);
-    }
+    for (int i = 0; i < count; ++i) run_frame(app_);
+}
+
+void Driver::SimulateFrame(littlesums::App& app) {
+    WaitForNetwork();
+    app.Frame(kFrame);
 }
 
 void Driver::Step(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }

@@ -28,6 +28,9 @@ public:
     /// Without a data folder it uses a fresh one and removes it afterwards.
     explicit Driver(littlesums::Options options = {});
 
+    /// How each frame is run. The benchmark puts a window and a stopwatch here.
+    std::function<void(littlesums::App&)> run_frame = SimulateFrame;
+
     // Playing.
 
     void Frames(int count);
@@ -73,6 +76,8 @@ public:
     Stats Count() const;
 
 private:
+    static void SimulateFrame(littlesums::App& app);
+
     engine::TempFolder scratch_;
     std::vector<std::string> said_;
     littlesums::App app_;
