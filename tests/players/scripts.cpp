@@ -82,6 +82,14 @@ void PlayToTheEnd(Player& child, const Game& game, const std::string& shot) {
     EXPECT_EQ(child.app.Location(), (std::vector{start[0], start[1] + 1}));
 }
 
+void Leave(Player& child, const std::string& answer) {
+    child.Press("playmode/single");
+    child.Press("playmode/quitDoubleModePanel/quitDoubleMode" + answer);
+    ASSERT_TRUE(child.AwaitTurn());
+}
+
+}  // namespace
+
 void Pair(Player& child) {
     child.Press("playmode/double");
     ASSERT_TRUE(Shows(child, "playmode/QRCodePanel"));
@@ -90,14 +98,6 @@ void Pair(Player& child) {
     ASSERT_FALSE(Shows(child, "playmode/QRCodePanel"));
     ASSERT_EQ(child.app.Stars(), 0);
 }
-
-void Leave(Player& child, const std::string& answer) {
-    child.Press("playmode/single");
-    child.Press("playmode/quitDoubleModePanel/quitDoubleMode" + answer);
-    ASSERT_TRUE(child.AwaitTurn());
-}
-
-}  // namespace
 
 void PlayAlone(const Game& game) {
     Player child(game.scene);

@@ -34,6 +34,8 @@ struct Game {
 void PlayAlone(const Game& game);
 /// With a phone: pairing, ops that were not offered, reloads, leaving and coming back, then right answers to the end.
 void PlayWithPhone(const Game& game);
+/// Enters play-together and loads the page on the phone.
+void Pair(Player& child);
 
 /// For `Game::right`: the option that shows the value of the sum written on that node.
 std::function<Ref<Node>(Player&)> WorkOut(std::string node);

@@ -1,5 +1,7 @@
 #include "kit/templates/options.h"
 
+#include "input/navigation/frame_focus.h"
+
 namespace kit {
 
 using namespace engine;
@@ -18,6 +20,10 @@ void LightOnly(const std::vector<Ref<Node>>& options, Ref<Node> chosen) {
     for (const auto& option : options) option->Child("lit")->SetActive(option == chosen);
 }
 
+void FrameOnly(const std::vector<Ref<Node>>& blanks, Ref<Node> chosen) {
+    for (const auto& blank : blanks) blank->GetBelow<input::FrameFocus>().Show(blank == chosen);
+}
+
 void ShowFirst(Ref<Node> parent, int count) {
     for (int i = 0; i < parent->ChildCount(); ++i) parent->Child(i)->SetActive(i < count);
 }
@@ -25,6 +31,15 @@ void ShowFirst(Ref<Node> parent, int count) {
 Tween PopIn(Ref<Node> node, float seconds) {
     node->scale = Vec2(0);
     return ScaleTo(node, 1, seconds).With(Ease::OutBack);
+}
+
+Tween FlyLabel(Ref<Node> option, Ref<Node> blank, float seconds) {
+    const Ref<Node> label = LabelOf(option).Self();
+    return Sequence().Append(MoveTo(label, LabelOf(blank).Self(), seconds)).Call([=, home = label->position] {
+        LabelOf(blank).Set(LabelOf(option).text);
+        LabelOf(option).Set("");
+        label->position = home;
+    });
 }
 
 Tween ShrinkAway(Ref<Node> node, float seconds) { return ScaleTo(node, 0, seconds).With(Ease::InBack); }

@@ -26,12 +26,16 @@ void Reveal(engine::Ref<engine::Text> blank, const T& value) {
 }
 /// Shows the child "lit" of one option and hides that of the others; with none, of all.
 void LightOnly(const std::vector<engine::Ref<engine::Node>>& options, engine::Ref<engine::Node> chosen);
+/// Shows the FrameFocus of one blank and hides those of the others; with none, of all.
+void FrameOnly(const std::vector<engine::Ref<engine::Node>>& blanks, engine::Ref<engine::Node> chosen);
 /// Shows the first `count` children and hides the rest.
 void ShowFirst(engine::Ref<engine::Node> parent, int count);
 
 /// Makes the node vanish now, and gives the tween that grows it back with an overshoot.
 engine::Tween PopIn(engine::Ref<engine::Node> node, float seconds);
 engine::Tween PopIn(const std::vector<engine::Ref<engine::Node>>& nodes, float seconds);
+/// An option's text flies to a blank and becomes the blank's own. The option is left empty.
+engine::Tween FlyLabel(engine::Ref<engine::Node> option, engine::Ref<engine::Node> blank, float seconds);
 /// Swells a little, then shrinks to nothing.
 engine::Tween ShrinkAway(engine::Ref<engine::Node> node, float seconds);
 engine::Tween ShrinkAway(const std::vector<engine::Ref<engine::Node>>& nodes, float seconds);

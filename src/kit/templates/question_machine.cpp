@@ -46,12 +46,15 @@ Task<> QuestionMachine::PoseQuestion() {
 
 Task<> QuestionMachine::Wait(bool first_wait) {
     Enter(State::Wait);
+    if (PlayingTogether() && CanUsePhone()) co_return Pick((co_await AskParent(Hint::Answer)).index);
     first_wait ? OpenInputAtFirst() : OpenInput();
-    co_return;
 }
 
 void QuestionMachine::Answer(int index) {
-    if (!TakePick()) return;
+    if (TakePick()) Pick(index);
+}
+
+void QuestionMachine::Pick(int index) {
     Enter(State::Answer);
     Begin(Feedback(index));
 }
@@ -74,8 +77,10 @@ Task<> QuestionMachine::Miss(int index) {
         _wrong_count = 0;
         co_await Help();
     }
-    co_await Wait(false);
+    co_await ReAsk();
 }
+
+int QuestionMachine::TriesBeforeHelp() const { return OrvGlobal2_OTT::WRONG_COUNT; }
 
 Task<> QuestionMachine::RightFeedback(int) { co_await Sound(_ae_right, 1); }
 

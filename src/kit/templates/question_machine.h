@@ -28,9 +28,10 @@ protected:
     virtual void DoStart() {}
     /// Draws the question, or takes the parent's choice, and builds it on the screen; sets `_right_index`.
     virtual engine::Task<> Ask() = 0;
-    /// Waits for an answer; `first_wait` puts the focus on the first option. A game in which the phone gives part of
-    /// the answer awaits AskParent here.
+    /// Waits for an answer; `first_wait` puts the focus on the first option. 
     virtual engine::Task<> Wait(bool first_wait);
+    /// Whether, when playing together, the pick that is due is the parent's. Choices() are then the options, in order.
+    virtual bool CanUsePhone() const { return false; }
     /// What follows a pick. By default option `_right_index` solves the question and any other is a miss; a question
     /// of several picks goes on with Wait.
     virtual engine::Task<> Feedback(int index) { return index == _right_index ? Solve(index) : Miss(index); }
@@ -38,6 +39,9 @@ protected:
     virtual engine::Task<> RightFeedback(int index);
     /// By default the wrong sound, while the option wobbles.
     virtual engine::Task<> WrongFeedback(int index);
+    virtual int TriesBeforeHelp() const;
+    /// Opens the same question again after a miss.
+    virtual engine::Task<> ReAsk() { return Wait(false); }
     /// What comes between the fifth star and the answer panel. By default a second.
     virtual engine::Task<> Finish();
     /// By default the answer panel, then the next part.
@@ -50,8 +54,10 @@ protected:
 
     /// RightFeedback, the star, then the next question or the end.
     engine::Task<> Solve(int index);
-    /// WrongFeedback, the help when it is due, then Wait.
+    /// WrongFeedback, the help when it is due, then ReAsk.
     engine::Task<> Miss(int index);
+    /// Goes on with a pick that has been taken, whoever made it.
+    void Pick(int index);
     /// Replaces the options by `count` new ones whose clicks answer with their index.
     std::vector<engine::Ref<engine::Node>> MakeOptions(size_t count);
     /// A tween that starts a clip and, with `ratio` 1, lasts as long.
