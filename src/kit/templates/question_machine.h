@@ -28,7 +28,7 @@ protected:
     virtual void DoStart() {}
     /// Draws the question, or takes the parent's choice, and builds it on the screen; sets `_right_index`.
     virtual engine::Task<> Ask() = 0;
-    /// Waits for an answer; `first_wait` puts the focus on the first option. 
+    /// Waits for an answer; `first_wait` puts the focus on the first option.
     virtual engine::Task<> Wait(bool first_wait);
     /// Whether, when playing together, the pick that is due is the parent's. Choices() are then the options, in order.
     virtual bool CanUsePhone() const { return false; }

@@ -41,7 +41,9 @@ private:
         for (const auto& flame : flames) flame->Show();
         _audio_source->PlayOneShot(_ae_fly);
         co_await Seconds(1);
-        const auto rise = [](Ref<Node> node) { return MoveYTo(node, node->WorldPosition().y + 10, 2).With(Ease::InSine); };
+        const auto rise = [](Ref<Node> node) {
+            return MoveYTo(node, node->WorldPosition().y + 10, 2).With(Ease::InSine);
+        };
         co_await Sequence().Append(rise(_helicopter)).Join(rise(_platform)).Pause(1);
         for (const auto& flame : flames) flame->Hide();
     }

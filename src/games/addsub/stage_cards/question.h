@@ -32,7 +32,8 @@ inline std::vector<Addends> DrawPool(engine::Random& random) {
 inline std::vector<StageCard> DealSet(engine::Random& random, std::vector<Addends>& pool) {
     std::ranges::rotate(pool, pool.begin() + kSlots);
     std::vector<StageCard> set;
-    for (int slot = 0; slot < kSlots; ++slot) set.push_back({pool[slot], kit::OptionsWith(random, pool[slot], pool, 3)});
+    for (int slot = 0; slot < kSlots; ++slot)
+        set.push_back({pool[slot], kit::OptionsWith(random, pool[slot], pool, 3)});
     return set;
 }
 

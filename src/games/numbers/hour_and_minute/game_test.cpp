@@ -30,10 +30,10 @@ Ref<Node> ReadTheClock(Player& child) {
     return child.OptionShowing(fmt::format("{:02}", hour_due ? minutes_by_hour_hand / 60 : minute));
 }
 
-const Game kGame = {.scene = "hour_and_minute",
-                    .help = Help::EveryFourth,
-                    .right = ReadTheClock,
-                    .tap = [](Player& child) { return std::to_string(ReadTheClock(child)->Index()); }};
+const Game kGame = {
+    .scene = "hour_and_minute", .help = Help::EveryFourth, .right = ReadTheClock, .tap = [](Player& child) {
+        return std::to_string(ReadTheClock(child)->Index());
+    }};
 
 TEST(HourAndMinute, IsPlayedByReadingTheHands) { PlayAlone(kGame); }
 
