@@ -80,8 +80,6 @@ Task<> QuestionMachine::Miss(int index) {
     co_await ReAsk();
 }
 
-int QuestionMachine::TriesBeforeHelp() const { return OrvGlobal2_OTT::WRONG_COUNT; }
-
 Task<> QuestionMachine::RightFeedback(int) { co_await Sound(_ae_right, 1); }
 
 Task<> QuestionMachine::WrongFeedback(int index) {

@@ -39,7 +39,6 @@ protected:
     virtual engine::Task<> RightFeedback(int index);
     /// By default the wrong sound, while the option wobbles.
     virtual engine::Task<> WrongFeedback(int index);
-    virtual int TriesBeforeHelp() const;
     /// Opens the same question again after a miss.
     virtual engine::Task<> ReAsk() { return Wait(false); }
     /// What comes between the fifth star and the answer panel. By default a second.
