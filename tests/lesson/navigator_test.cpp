@@ -1,4 +1,7 @@
+#include "engine/assets/archive.h"
 #include "engine/storage/prefs.h"
+#include "framework/tools/resources.h"
+#include "shell/navigator/assets.h"
 #include "tests/lesson/lesson_fixture.h"
 
 namespace {
@@ -42,6 +45,15 @@ TEST_F(Jumps, ALaterOneReplacesAnEarlierAtAnyMomentOfItsLoading) {
     }
 }
 
+TEST_F(Jumps, AUnitThatTheServerHasUpdatedIsReadAnew) {
+    for (const std::string edition : {"the first", "a later and longer one"}) {
+        Serve(kUnitFile, MakeArchive({{"edition.txt", edition}}));
+        app->Open(kUnit, kVideo);
+        const auto note = OrvaneEngine::Tools::LoadResourceByPath<TextAsset>("sx05/edition.txt");
+        EXPECT_EQ(note ? note->text : "", edition);
+    }
+}
+
 TEST_F(Jumps, AMissingFileShowsTheFailPanel) {
     Withhold(kGameFile);
     ExpectFailPanelThenMenu();
@@ -69,6 +81,16 @@ TEST_F(Jumps, ProgressOnlyRisesAndTheLastPartLeadsToTheMenu) {
     EXPECT_EQ(app->Scene(), "RootScene");
     EXPECT_EQ(Navigator::GetCurrentGameParam(), nullptr);
     EXPECT_EQ(Prefs::GetInt("progress_4"), 4);
+}
+
+TEST(AssetProviders, APartOpenedDirectlyGetsStandInsUntilAnAssetManagerStarts) {
+    drive::Driver app({.scene = "TestCard"});
+    EXPECT_TRUE(Navigator::RegisterAsset<Picture>("anything"));
+    EXPECT_TRUE(Navigator::RegisterAsset<Clip>("anything"));
+
+    RootScene::AssetManager::Instance();
+    app.Frames(1);
+    EXPECT_FALSE(Navigator::RegisterAsset<Picture>("anything"));
 }
 
 }  // namespace

@@ -152,6 +152,27 @@ TEST_F(OverlayMenu, TheRestReminderCountsLessonMinutesAndHoldsTheFocusUntilDismi
     EXPECT_TRUE(app->StepUntil([&] { return reminder->Active(); }, 60));
 }
 
+TEST_F(OverlayMenu, ThePairingPanelsRepeatTheirPromptTenSecondsAfterItEndsUntilHidden) {
+    const std::string invite = "请爸爸妈妈一起来玩吧！", scan = "请用手机扫一扫二维码。",
+                      ask = "请爸爸妈妈在手机上出题。";
+    const std::pair<std::string, std::vector<std::string>> panels[] = {{"QRCodePanel", {invite, scan}},
+                                                                       {"parentPanel", {ask}}};
+    Navigator::Register("playmode");
+    for (const auto& [name, opening] : panels) {
+        const Ref<Node> panel = Navigator::Get("playmode_" + name);
+        const AudioSource& voice = panel->Get<AudioSource>();
+        app->TakeSaid();
+        panel->Show();
+        app->StepUntil([&] { return voice.Playing() && voice.clip->Words() == opening.back(); });
+        app->Step(voice.clip->Length() + 9.8);
+        EXPECT_EQ(app->TakeSaid(), opening);
+        app->Step(0.4);
+        panel->Hide();
+        app->Step(30);
+        EXPECT_THAT(app->TakeSaid(), testing::ElementsAre(opening.back()));
+    }
+}
+
 TEST_F(OverlayMenu, FourPressesOfBackWithinOneWindowQuitAtItsEnd) {
     const auto press_at = [&](double second, int presses) {
         app->Step(second - Time::Now());

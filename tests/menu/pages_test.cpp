@@ -1,4 +1,6 @@
 #include "engine/runtime.h"
+#include "input/navigation/frame_focus.h"
+#include "shell/menu/root_scene.h"
 #include "shell/menu/settings_page.h"
 #include "shell/overlay/watchers.h"
 #include "shell/pages/add_navigation.h"
@@ -118,6 +120,18 @@ TEST_F(Pages, AnAddedNeighbourTakesOnlyTheArrowsThatAreFree) {
     EXPECT_EQ(app->Focus(), added.Self());
     app->Key("right");
     EXPECT_EQ(app->Focus(), added.right);
+}
+
+TEST_F(Pages, AFocusFrameStartsHiddenWhateverWasAskedBeforeItExisted) {
+    StartInMenu();
+    const auto framed = Node::Create("framed", Page("selection"));
+    auto& focus = framed->Add<input::FrameFocus>();
+    focus._frame_template = app->Node("Canvas/root")->Get<RootScene::RootScene>().card;
+    focus.Show(true);
+    app->Frames(1);
+    EXPECT_FALSE(focus.Show());
+    focus.Show(true);
+    EXPECT_TRUE(framed->Child(0)->Showing());
 }
 
 }  // namespace

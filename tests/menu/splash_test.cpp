@@ -1,4 +1,5 @@
 #include "engine/runtime.h"
+#include "shell/startup/logo.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace {
@@ -37,6 +38,16 @@ TEST_F(Splash, WithTheServerDownItSaysSoAndQuits) {
     EXPECT_TRUE(QuitRequested());
     EXPECT_NE(ExitCode(), 0);
     EXPECT_TRUE(log.Has("cannot download the course from http://127.0.0.1:1"));
+}
+
+TEST(GoScene, LeavesAnySceneForTheMenuAfterFiveSeconds) {
+    drive::Driver app;
+    app.ReachMenu();
+    app.LoadScene("TestCard");
+    Node::Create("timer")->Add<RootScene::GoScene>();
+    app.Step(4.9);
+    EXPECT_EQ(app.Scene(), "TestCard");
+    EXPECT_TRUE(app.StepUntil([&] { return app.Scene() == "RootScene"; }, 1));
 }
 
 }  // namespace

@@ -58,6 +58,23 @@ inline constexpr Native::Entry<const char*> Native_setTangram{"Native_setTangram
 /// (role, task, parameter, size): true when accepted.
 inline constexpr Native::Entry<int32_t, const char*, const char*, int32_t> Native_setMicTask{"Native_setMicTask"};
 
+// The library offers these too; the app calls none of them. Those with (buffer, size, capacity) answer as
+// Native_getEvent does.
+
+inline constexpr Native::Entry<char*, int32_t*, int32_t> Native_getPaintResult{"Native_getPaintResult"};
+inline constexpr Native::Entry<char*, int32_t*, int32_t> Native_getPaintCardResult{"Native_getPaintCardResult"};
+inline constexpr Native::Entry<> Native_triggerFace{"Native_triggerFace"};
+inline constexpr Native::Entry<char*, int32_t*, int32_t> Native_getFaceResult{"Native_getFaceResult"};
+
+/// The library's own analytics.
+namespace Tracer {
+inline constexpr Native::Entry<char*, int32_t*, int32_t> Native_getTracerConfig{"Native_getTracerConfig"};
+inline constexpr Native::Entry<const char*> Native_setDeviceID{"Native_setDeviceID"};
+inline constexpr Native::Entry<const char*> Native_setDeviceInfo{"Native_setDeviceInfo"};
+/// (event, its parameters as JSON)
+inline constexpr Native::Entry<const char*, const char*> Native_trace{"Native_trace"};
+}  // namespace Tracer
+
 namespace Tools {
 
 /// The number that the library reads in handwritten strokes.

@@ -1,4 +1,5 @@
 #include "engine/testing/engine_fixture.h"
+#include "framework/native/native.h"
 #include "framework/native/testing/installed_native.h"
 #include "framework/recognition/camera_trigger.h"
 #include "framework/recognition/mic_trigger.h"
@@ -128,6 +129,12 @@ TEST(CameraResults, AreReadAndCompared) {
     EXPECT_THAT(ResultTools::DeskCardIDDiff(now, before), ElementsAre(cards("B"), cards("B")));
     EXPECT_THAT(ResultTools::DeskCardDiff(std::nullopt, before), ElementsAre(IsEmpty(), cards("B", "C")));
 }
+
+TEST_F(Recognition, DigitsCannotBeReadWithoutTheLibrary) {
+    EXPECT_THROW(Tools::NativeTraj_recogDigits("42"), Native::LibraryNotFound);
+}
+
+TEST_F(NativeRecognition, DigitsAreWhatTheLibraryReads) { EXPECT_EQ(Tools::NativeTraj_recogDigits("42"), 42); }
 
 }  // namespace
 }  // namespace OrvaneEngine::Camera

@@ -80,12 +80,17 @@ std::shared_ptr<Bundle> OpenOnce(const std::string& key, StoreType store, const 
     }
 }
 
+std::string CacheKey(StoreType store, const std::string& url) {
+    return fmt::format("<{}>{}", JsonEnumerators(store).at(static_cast<int>(store)).name, url);
+}
+
 }  // namespace
 
 std::shared_ptr<Bundle> LoadAssetBundle(const BundleFilter& bf) {
-    const auto store = JsonEnumerators(bf.store_type).at(static_cast<int>(bf.store_type)).name;
-    return OpenOnce(fmt::format("<{}>{}", store, bf.url), bf.store_type, bf.url);
+    return OpenOnce(CacheKey(bf.store_type, bf.url), bf.store_type, bf.url);
 }
+
+void UnloadLocalBundle(const std::string& file) { state->_loaded_bundle.erase(CacheKey(StoreType::LocalFile, file)); }
 
 void UnloadAssetBundles() {
     for (const auto& [key, bundle] : std::exchange(state->_loaded_bundle, {})) Log::Info("{}", key);

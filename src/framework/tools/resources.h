@@ -49,6 +49,8 @@ std::shared_ptr<T> LoadResourceById(const std::string& id) {
 std::shared_ptr<engine::Bundle> LoadAssetBundle(const BundleFilter& bf);
 /// What has been loaded from them lives for as long as it is used.
 void UnloadAssetBundles();
+/// For a bundle's file that may have been written anew: the next resource from it opens it again.
+void UnloadLocalBundle(const std::string& file);
 
 /// A file of the streaming-assets folder.
 std::optional<std::string> loadStreamingAsset(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/archive.h"
 #include "engine/base/files.h"
+#include "engine/net/testing/web_server.h"
 #include "engine/storage/paths.h"
 #include "engine/testing/engine_fixture.h"
 #include "framework/app_config.h"
@@ -58,6 +59,25 @@ TEST_F(ResourceLoading, AFilterFileServesTheLongestPrefixFirstAndIdsNamePaths) {
     EXPECT_EQ(TextAt("toys/soft/bear.txt"), "special");
     EXPECT_EQ(LoadResourceById<TextAsset>("7")->text, "cat");
     EXPECT_FALSE(LoadResourceById<TextAsset>("8"));
+}
+
+TEST_F(ResourceLoading, ARemoteBundleIsTriedUntilItComesAndThenKept) {
+    std::atomic<int> requests = 0;
+    const TestWebServer host([&](const httplib::Request&, httplib::Response& response) {
+        response.status = ++requests == 1 ? 503 : 200;
+        response.body = MakeArchive({{"a.txt", "remote"}});
+    });
+    const BundleFilter filter{"far/", StoreType::RemoteFile, host.Url() + "/far.ab"};
+    EXPECT_FALSE(LoadAssetBundle(filter));
+    EXPECT_TRUE(log.Has("load remote file failed: 503"));
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(LoadAssetBundle(filter)->Load<TextAsset>("a.txt")->text, "remote");
+    EXPECT_EQ(requests, 2);
+}
+
+TEST_F(ResourceLoading, TheOldWayPrefersAShippedBundleToTheBuiltInFolder) {
+    EXPECT_EQ(LoadResource_old<TextAsset>("common", "deep/both.txt")->text, "built in");
+    Ship("bundles/common.ab", MakeArchive({{"deep/both.txt", "shipped"}}));
+    EXPECT_EQ(LoadResource_old<TextAsset>("Common", "deep/both.txt")->text, "shipped");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/audio/testing/media.h"
 #include "engine/testing/engine_fixture.h"
 #include "framework/tools/children.h"
 #include "framework/tools/points.h"
@@ -5,6 +6,7 @@
 #include "framework/tools/sequences.h"
 #include "framework/tools/timing.h"
 #include "framework/tools/tweens.h"
+#include "framework/widgets/buttons.h"
 
 namespace OrvaneEngine::Tools {
 namespace {
@@ -43,6 +45,31 @@ TEST_F(Toolbox, ChildrenGoAtOnceOrAtTheEndOfTheFrame) {
     EXPECT_THAT(canvas->Children(), ElementsAre(hidden));
     RunFrames(1);
     EXPECT_FALSE(shown || hidden);
+}
+
+TEST_F(Toolbox, ACopyHasTheOriginalsOwnTypeAndFields) {
+    auto& original = Square("original")->Add<ScaleButton>();
+    original.scale = 0.5f;
+    const Ref<Node> twin = Square("twin");
+    const Ref<Component> copy = CopyComponent<Component>(original, twin);
+    ASSERT_EQ(copy.As<ScaleButton>(), twin->Find<ScaleButton>());
+    EXPECT_EQ(twin->Get<ScaleButton>().scale, 0.5f);
+}
+
+TEST_F(Toolbox, AnAudioTweenLastsItsShareOfTheClipAndCutsNothingOff) {
+    const ClipPtr second = Clip::FromMp3(MakeMedia("-f lavfi -i sine=d=1", "second.mp3"), "second");
+    const ClipPtr blip = Clip::FromMp3(MakeMedia("-f lavfi -i sine=d=0.1", "blip.mp3"), "blip");
+    const Ref<AudioSource> source = canvas->Add<AudioSource>();
+    owner->Run([&]() -> Task<> {
+        co_await DOPlayAudio(source, second, 0.5f);
+        Note("half")();
+        co_await DOPlayAudio(source, blip, 0);
+    });
+    RunFor(0.4);
+    EXPECT_EQ(TakeNotes(), "");
+    RunFor(0.5);
+    EXPECT_EQ(TakeNotes(), "half");
+    EXPECT_TRUE(source->Playing());
 }
 
 TEST_F(Toolbox, DelaysCountFrames) {

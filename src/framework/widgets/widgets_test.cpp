@@ -1,6 +1,10 @@
 // The cases that the scene Widgets, which tests/framework_scenes_test.cpp plays, does not reach.
+#include <filesystem>
+
+#include "engine/base/files.h"
 #include "engine/testing/engine_fixture.h"
 #include "framework/widgets/aspect_keeper.h"
+#include "framework/widgets/editor.h"
 #include "framework/widgets/follower.h"
 #include "framework/widgets/radio_buttons.h"
 #include "framework/widgets/scene_helpers.h"
@@ -80,6 +84,18 @@ TEST_F(Widgets, AHolderGoesWhenItsParentIsHidden) {
     canvas->Reshow();
     RunFrames(1);
     EXPECT_EQ(canvas->ChildCount(), 0);
+}
+
+TEST(ProjectFolders, AreMadeOnlyOnRequestAndCountFromTheNextCall) {
+    const TempFolder project;
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(project.Path());
+    EXPECT_FALSE(PathUtil::EditorResourcesExists(false));
+    EXPECT_FALSE(PathUtil::EditorResourcesExists(true));
+    EXPECT_TRUE(PathUtil::EditorResourcesExists(false));
+    EXPECT_FALSE(PathUtil::EditorStreamingAssetsExists(false));
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::is_directory(project / "Assets/Resources"));
 }
 
 }  // namespace

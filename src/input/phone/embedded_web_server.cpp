@@ -50,16 +50,7 @@ const std::vector<std::string>& EmbeddedWebServer::GetIPs() { return _ips = OwnA
 
 PicturePtr EmbeddedWebServer::GetQRCode(const std::string& ip) const {
     const std::string address = fmt::format("http://{}:{}/", ip, OpenPort() ? OpenPort() : _port);
-    const QrCode code(address);
-    Bitmap bitmap(kQrSize, kQrSize, {255, 255, 255, 255});
-    // Whole pixels to a module, or cameras misread it.
-    const int module = kQrSize / code.Size(), extent = module * code.Size(), margin = (kQrSize - extent) / 2;
-    for (int y = 0; y < extent; ++y) {
-        for (int x = 0; x < extent; ++x) {
-            if (code.IsDark(x / module, y / module)) bitmap.At(margin + x, margin + y) = {0, 0, 0, 255};
-        }
-    }
-    return Picture::FromBitmap(std::move(bitmap), address, true);
+    return Picture::FromBitmap(QrCode(address).Draw(kQrSize, kQrSize), address, true);
 }
 
 void EmbeddedWebServer::OnEnabled() {

@@ -119,7 +119,10 @@ Task<std::string> DownloadAsset(std::string path, DownloadProgress cb_progress) 
     };
     co_await RetryWithDelay(pass, 2, 0);
 
-    if (download.Transferred()) SetCacheDown(info.size, file);
+    if (download.Transferred()) {
+        ForgetReplacedDownloads(file);
+        SetCacheDown(info.size, file);
+    }
     Log::Debug("DownloadAsset Done: \"{}\"", path);
     co_return file;
 }

@@ -141,6 +141,20 @@ TEST_F(DownloadTest, ACertificateMustVerify) {
     EXPECT_THROW(ServerAddress::Set("http://192.0.2.1:4430"), Error);
 }
 
+TEST_F(DownloadTest, AFileThatComesAgainCountsOnce) {
+    WriteFile(folder / "content/ott/v2/twin.ab", whole);
+    StartServer();
+    for (const char* asset : {"ott/v2/twin.ab", "ott/v2/sx01.ab"}) Await(Download(asset));
+
+    fs::remove(Local());
+    Await(Download());
+    EXPECT_EQ(AllCacheSize(), 2 * kSize);
+
+    WriteFile(folder / ("content/" + kAsset), "newer");
+    Await(Download());
+    EXPECT_EQ(AllCacheSize(), kSize + 5);
+}
+
 TEST_F(DownloadTest, ClearingDeletesWhatEarlierRunsDownloadedButTheShell) {
     WriteFile(folder / "content/ott/v2/common.ab", "shell");
     StartServer();

@@ -1,6 +1,7 @@
 #include "services/account/local_files.h"
 
 #include <filesystem>
+#include <set>
 
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
@@ -63,6 +64,20 @@ void SetCacheDown(int size, const std::string& p) {
     std::vector<StoredDown> list = StoredList();
     list.push_back({{size, p.substr(0, slash)}});
     Prefs::SetString(kListKey, JsonMapper::ToJson(list));
+}
+
+void ForgetReplacedDownloads(const std::string& p) {
+    // An entry names no file, only a folder and a size. So it stays if another file there has that size.
+    const fs::path folder = fs::path(p).parent_path();
+    std::multiset<uintmax_t> sizes;
+    for (const auto& file : fs::directory_iterator(folder)) {
+        if (file.is_regular_file() && file.path() != p) sizes.insert(file.file_size());
+    }
+    std::vector<StoredDown> kept;
+    for (const StoredDown& entry : StoredList()) {
+        if (entry.url != folder || sizes.extract(entry.size)) kept.push_back(entry);
+    }
+    Prefs::SetString(kListKey, JsonMapper::ToJson(kept));
 }
 
 void ClearCache(bool keep_credential) {

@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
+#include "framework/tools/resources.h"
 #include "input/navigation/multi_input_helper.h"
 #include "services/await_extensions.h"
 #include "services/cache_helper.h"
@@ -57,7 +58,8 @@ Task<> Download(std::string path, float* progress) {
     const std::string file = co_await CacheHelper::DownloadAsset(path, [progress](int loaded, int total) {
         *progress = static_cast<float>(loaded) / static_cast<float>(total);
     });
-    if (!path.ends_with(".scene")) co_return;
+    // A bundle is read in place, so one that is open from an earlier visit cannot read a newer file.
+    if (!path.ends_with(".scene")) co_return OrvaneEngine::Tools::UnloadLocalBundle(file);
     state->s_scene_ab.reset();
     state->s_scene_ab = Bundle::Open(file);
 }

@@ -66,6 +66,8 @@ int32_t Native_setPreviewTask() { return Note("preview"); }
 
 int32_t Native_setTangram(const char* figure) { return Note(std::string("tangram ") + figure); }
 
+int32_t NativeTraj_recogDigits(const char* trajs) { return std::stoi(trajs); }
+
 int32_t Native_getCameraTexture(int32_t, int32_t* width, int32_t* height, int32_t* format, int32_t* size, char* buffer,
                                 int32_t capacity) {
     if (!fake.frame) return -EAGAIN;
