@@ -71,12 +71,12 @@ public:
     }
 
 private:
-    /// The `lesson` of each listed game that exists, by its scene id.
+    /// The `lesson` of each listed game, by its scene id.
     std::vector<Source::Entry> Games() const {
         std::vector<Source::Entry> games;
         for (const Source& id : source_["games"].Items()) {
             const auto found = project_.Lessons().find(id.Text());
-            if (found == project_.Lessons().end()) continue;
+            if (found == project_.Lessons().end()) id.Fail("there is no game {}", id.Text());
             if (!found->second) id.Fail("the scene of {} needs a `lesson`", id.Text());
             games.emplace_back(*found);
         }
