@@ -68,7 +68,9 @@ Source Source::Parse(const std::string& yaml, const std::string& file) {
 
 Source::Type Source::Kind() const { return data_ ? data_->type : Type::Nothing; }
 
-Source::Data Source::Here(Type type) const { return {.type = type, .file = data_ ? data_->file : nullptr, .line = Line()}; }
+Source::Data Source::Here(Type type) const {
+    return {.type = type, .file = data_ ? data_->file : nullptr, .line = Line()};
+}
 
 Source Source::MakeScalar(std::string text) const {
     Data data = Here(Type::Scalar);
