@@ -1,4 +1,5 @@
 // The rules of playing together that hold for every game, on one game of each kind.
+#include "engine/base/log.h"
 #include "kit/facade/orv_global2.h"
 #include "services/communication_app_to_android.h"
 #include "tests/players/scripts.h"
@@ -65,6 +66,40 @@ TEST(PlayingTogether, TheStopwatchRunsFromPairingToLeaving) {
     child.Press("playmode/quitDoubleModePanel/quitDoubleModeOK");
     child.app.Step(10);
     EXPECT_NEAR(CommunicationAppToAndroid::State().du_time, 10, 1);
+}
+
+TEST(PlayingTogether, TheHostHearsOfInvitingPairingAndLeavingUnlessTheFacadeDrives) {
+    using testing::ContainsRegex;
+    const auto host_events = [](const char* game) {
+        Player child(game);
+        const engine::Log::Capture log;
+        Invite(child);
+        child.phone.Load();
+        EXPECT_TRUE(child.AwaitTurn());
+        child.Press("playmode/single");
+        child.Press("playmode/quitDoubleModePanel/quitDoubleModeOK");
+        std::vector<std::string> lines = log.Lines();
+        std::erase_if(lines, [](const std::string& line) { return line.find("host: ") == line.npos; });
+        return lines;
+    };
+    const auto paired = ContainsRegex(R"([^_]play_together.*"class":.*"timer":)");
+    const auto left = ContainsRegex(R"(exit_play_together.*"timer":.*"du_time":)");
+    EXPECT_THAT(host_events("monkey_bananas"),
+                ElementsAre(ContainsRegex(R"([^_]play_together.*"frompage":.*"timer":)"), paired, left));
+    EXPECT_THAT(host_events("truck_subtraction"),
+                ElementsAre(ContainsRegex(R"([^_]play_together.*\{"userid":)"), paired, left));
+    EXPECT_THAT(host_events("bouquet"), ElementsAre());
+}
+
+TEST(DeveloperKeys, ShowTheHelpAndTheAnswerWithoutHoldingTheGameUp) {
+    Player child("truck_subtraction");
+    for (int question = 0; question < 5; ++question) {
+        ASSERT_TRUE(child.AwaitTurn());
+        child.Choose(WorkOut("sum")(child));
+        child.app.Key(question == 0 ? "y" : "t");
+        EXPECT_TRUE(child.app.Node(question == 0 ? "MenuCanvas/error" : "MenuCanvas/answer")->Showing());
+    }
+    EXPECT_FALSE(child.AwaitTurn()) << "the last T overlaps the game's own answer panel";
 }
 
 TEST(Facade, NeverLeavesAGameWaiting) {

@@ -18,7 +18,7 @@ UnitFiles CurrentUnit() {
     param.remove_prefix(std::min(param.find_first_not_of('M'), param.size()));
     UnitFiles unit;
     std::from_chars(param.data(), param.data() + param.size(), unit.number);
-    return unit;
+    return unit.number > 0 ? unit : UnitFiles();
 }
 
 PicturePtr LoadPicture(const std::string& path) { return LoadResourceByPath<Picture>(path); }

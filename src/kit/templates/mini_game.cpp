@@ -59,7 +59,11 @@ void MiniGame::UsePhone(Together way) { together_ = Self()->Add<PlayTogether>(*t
 
 void MiniGame::OnUpdate() {
     if (!developer_keys_) return;
-    if (Input::KeyDown('t')) Navigator::Do("answer", {this, [] { Navigator::Get("answer")->Hide(); }});
+    // Once the ending has the panel, hiding it would cut the ending off.
+    const auto close_panel = [this] {
+        if (developer_keys_) Navigator::Get("answer")->Hide();
+    };
+    if (Input::KeyDown('t')) Navigator::Do("answer", {this, close_panel});
     if (Input::KeyDown('y')) Navigator::Do("error", nullptr);
 }
 
@@ -134,6 +138,7 @@ void MiniGame::ShowStars(int solved) {
 Task<> MiniGame::Help() { return ShellAction("error"); }
 
 Task<> MiniGame::ShowAnswerAndLeave(float pause) {
+    developer_keys_ = false;
     co_await ShellAction("answer");
     if (pause > 0) co_await Seconds(pause);
     Navigator::Next();

@@ -14,6 +14,7 @@ COMPONENT(TimedQuiz, MiniGame) {
     FIELD(_clip_nizhenbang);
     FIELD(_clip_zaishishi);
     FIELD(_clip_dati);
+    OPTIONAL_FIELD(_clip_laba);
     FIELD(xuanxiang_Group);
     OPTIONAL_FIELD(mascot);
     METHOD(BtnClick);

@@ -19,6 +19,7 @@ public:
     engine::ClipPtr _clip_nizhenbang;           // "well done"
     engine::ClipPtr _clip_zaishishi;            // "try again"
     engine::ClipPtr _clip_dati;                 // "your turn", after the parent has chosen
+    engine::ClipPtr _clip_laba;                 // what to do, for ask-again in a game of written questions
     engine::Ref<engine::Node> xuanxiang_Group;  // the options: every button in or under its children
     /// The mascot, with the triggers "true" and "false". A game may have none.
     engine::Ref<engine::Animator> mascot;
@@ -47,6 +48,7 @@ protected:
     virtual bool NeedsHelp() { return false_click >= kTriesBeforeHelp; }
     /// By default the answer panel, a second, and the next part.
     virtual engine::Task<> DelayNext() { return ShowAnswerAndLeave(1); }
+    engine::Task<> AskAgain() override { return PlayFor(_clip_laba, 4.4f); }
     std::vector<engine::Ref<engine::Node>> Targets() override { return Options(); }
 
     // Steps to build feedback from.

@@ -14,7 +14,6 @@ public:
     std::vector<std::string> _path_blocks;
     Ref<Node> gaizi_pos;  // where a lid sits on the bin
     Ref<Node> texiao;
-    ClipPtr _clip_laba;  // what to do
 
 private:
     void SetUp() override {
@@ -48,15 +47,16 @@ private:
 
     Task<> DelayQiPao() override { co_await Seconds(0.3); }
 
-    Task<> AskAgain() override { return PlayFor(_clip_laba, 4.4f); }
-
     Task<> DoTrue(Ref<Node> lid) override {
         label->Set(stem_ + std::to_string(daan_index));
+        LabelOf(lid).Set("");
         texiao->Reshow();
         Play(Sequence()
                  .Append(MoveTo(lid, gaizi_pos, 0.5f).With(Ease::Linear))
                  .Join(ScaleTo(lid, gaizi_pos->scale, 0.5f)));
-        co_await PlayFor(_clip_good, 3);
+        co_await PlayFor(_clip_good, 1);
+        label->Set("");
+        co_await Seconds(2);
     }
 
     Task<> DoFalse(Ref<Node> lid) override { return Refuse(lid); }
@@ -72,7 +72,6 @@ COMPONENT(ZZLJT_Controller, TimedQuiz) {
     FIELD(_path_blocks);
     FIELD(gaizi_pos);
     FIELD(texiao);
-    FIELD(_clip_laba);
 }
 
 }  // namespace OTT_Zizhilajixiang_1_0

@@ -37,6 +37,16 @@ private:
     }
 
     void InitView() override {
+        if (!parent_choice) FillMachine();
+    }
+
+    Task<> Double_Model_DelayAudioChuTi() override {
+        co_await TimedQuiz::Double_Model_DelayAudioChuTi();
+        FillMachine();
+        co_await DelayQiPao();
+    }
+
+    void FillMachine() {
         ClearForParent();
         const Question drawn = DrawQuestion(Dice(), daan_index);
         daan_index = drawn.Answer();

@@ -15,7 +15,7 @@ public:
     std::vector<PicturePtr> wanjuche_sprite_list;
     std::vector<std::string> _path_blocks;
     Ref<Node> texiao;
-    ClipPtr _clip_kache, _clip_laba;  // the car leaving; what to do
+    ClipPtr _clip_kache;  // the car leaving
 
 private:
     void SetUp() override {
@@ -55,8 +55,6 @@ private:
         co_await Seconds(0.5);
     }
 
-    Task<> AskAgain() override { return PlayFor(_clip_laba, 4.4f); }
-
     Task<> DoTrue(Ref<Node> card) override {
         texiao->Reshow();
         LightOnly(Options(), card);
@@ -83,7 +81,6 @@ COMPONENT(HSWJC_Controller, TimedQuiz) {
     FIELD(_path_blocks);
     FIELD(texiao);
     FIELD(_clip_kache);
-    FIELD(_clip_laba);
 }
 
 }  // namespace OTT_Huishouwanjuche_1_0

@@ -24,6 +24,7 @@ private:
         left_hao->Set(chain.minus_first ? "-" : "+");
         right_hao->Set(chain.minus_first ? "+" : "-");
         daan_Text->Set("?");
+        texiao->Hide();  // it would burst again when the blocks appear
         kache_Parent->position = kache_start_pos->position;
         Label(Options(), OptionsWith(Dice(), daan_index, Numbers(1, 10), 4));
     }

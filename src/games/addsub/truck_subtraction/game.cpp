@@ -10,7 +10,7 @@ public:
     Ref<Node> che_Image, che_start_pos, che_end_pos;  // the truck
     Ref<Text> label;
     Ref<Node> texiao;
-    ClipPtr _clip_kache, _clip_laba;  // the truck leaving; what to do
+    ClipPtr _clip_kache;  // the truck leaving
 
 private:
     void SetUp() override {
@@ -39,8 +39,6 @@ private:
 
     Task<> DelayQiPao() override { co_await Seconds(0.3); }
 
-    Task<> AskAgain() override { return PlayFor(_clip_laba, 4.4f); }
-
     Task<> DoTrue(Ref<Node> crate) override {
         label->Set(stem_ + std::to_string(daan_index));
         co_await Seconds(0.4);
@@ -68,7 +66,6 @@ COMPONENT(YSDZ_Controller, TimedQuiz) {
     FIELD(label);
     FIELD(texiao);
     FIELD(_clip_kache);
-    FIELD(_clip_laba);
 }
 
 }  // namespace OTT_Yunshidazhan_1_0

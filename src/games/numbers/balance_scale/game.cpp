@@ -114,8 +114,6 @@ public:
     ClipPtr _audio_wrong, _audio_finish;
 
 private:
-    static constexpr int kTriesBeforeHint = 3;
-
     void JoinShell(Callback<> start) override { MiniGame::JoinShell(start); }
 
     void Arrange(Ref<Node> container) override {
@@ -125,18 +123,10 @@ private:
 
     Task<> Celebrate() override { co_await Sequence().Append(Sound(_ae_right, 1)).Pause(0.1f); }
 
-    Task<> Feedback(int index) override {
-        if (index == _right_index) co_return co_await Solve(index);
-        Enter(State::Feedback);
-        co_await WrongFeedback(index);
-        if (++_wrong_count % kTriesBeforeHint == 0) co_await Speak(_audio_wrong);
-        co_await Wait(false);
-    }
-
-    Task<> Finish() override {
-        co_await Speak(_audio_finish);
-        co_await Until([] { return false; });  // no answer panel follows
-    }
+    int TriesBeforeHelp() const override { return 3; }
+    Task<> Help() override { return Speak(_audio_wrong); }
+    Task<> Finish() override { return Speak(_audio_finish); }
+    void Leave() override {}
 };
 
 COMPONENT(GameLogic_bak, BalanceGame) {

@@ -58,6 +58,11 @@ private:
         tool->SetParent(slot, true);
     }
 
+    Task<> WrongFeedback(int index) override {
+        co_await QuestionMachine::WrongFeedback(index);
+        co_await Seconds(0.1);
+    }
+
     std::vector<int> _next_quest;
     int _quest = 0;
 };

@@ -17,7 +17,8 @@ public:
     void PickCard(Ref<Node> card) {
         if (!TakePick()) return;
         const bool right = IsRight(card);
-        right&& paodao_index < kLanes - 1 ? Begin(GoOnToNextLane(card)) : Judge(right, card);
+        if (right && paodao_index < kLanes - 1) return Begin(GoOnToNextLane(card));
+        Judge(right, card);
     }
 
 private:
