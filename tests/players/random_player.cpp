@@ -12,6 +12,12 @@ constexpr double kLongestPart = 3 * 3600;
 // Back twice in this time stays well below what quits the app.
 constexpr double kBetweenPauses = 7;
 
+/// What a page left open from another game sends, or a stranger.
+std::string Rubbish(Random& random) {
+    return random.Pick<std::string>(
+        {"rubbish", "", "-1", "0", "7", "101", "2147483647", "99999999999", "1.5", "1,", "1+", "0-1", "[]", "\xff"});
+}
+
 }  // namespace
 
 bool RandomPlayer::FocusIs(std::string_view name) const {
@@ -39,7 +45,7 @@ void RandomPlayer::UsePhone() {
     try {
         if (phone_.Ops().empty() || random_.Range(0, 5) == 0) phone_.Load();
         const std::vector<std::string> ops = phone_.Ops();
-        phone_.Tap(ops.empty() || random_.Range(0, 6) == 0 ? "rubbish" : random_.Pick(ops));
+        phone_.Tap(ops.empty() || random_.Range(0, 6) == 0 ? Rubbish(random_) : random_.Pick(ops));
     } catch (const Error&) {
         if (app_.Phone() && !app_.Loading()) throw;
     }

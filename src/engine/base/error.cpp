@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/fault_watch.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 
@@ -11,6 +12,7 @@ namespace {
 // Only the driver collects faults; in the app the list must not grow for ever.
 constexpr size_t kMostFaultsKept = 100;
 Global<std::vector<std::string>> faults;
+Global<int64_t> reported;
 
 }  // namespace
 
@@ -27,9 +29,14 @@ std::string MessageOf(const std::exception_ptr& error) {
 void ReportFault(const std::exception_ptr& error) {
     std::string message = MessageOf(error);
     Log::Error("fault: {}", message);
+    ++*reported;
     if (faults->size() < kMostFaultsKept) faults->push_back(std::move(message));
 }
 
 std::vector<std::string> TakeFaults() { return std::exchange(*faults, {}); }
+
+FaultWatch::FaultWatch() : reported_before_(*reported) {}
+
+bool FaultWatch::SawFault() const { return *reported != reported_before_; }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/base/fault_watch.h"
 #include "engine/base/log.h"
 #include "engine/net/addresses.h"
 #include "engine/net/qr_code.h"
@@ -101,6 +102,7 @@ bool EmbeddedWebServer::SendFile(HttpExchange& exchange, const std::string& path
 }
 
 void EmbeddedWebServer::TakePush(HttpExchange& exchange) {
+    const FaultWatch listeners;
     if (_simple_handler.HasListeners()) {
         for (const std::string& op : QueryValues(exchange.Target(), "op")) _simple_handler.Raise(UrlDecode(op));
     } else if (_complex_handler.HasListeners()) {
@@ -108,7 +110,7 @@ void EmbeddedWebServer::TakePush(HttpExchange& exchange) {
     } else {
         return exchange.Respond(500);
     }
-    exchange.Respond(200);
+    exchange.Respond(listeners.SawFault() ? 500 : 200);
 }
 
 }  // namespace input

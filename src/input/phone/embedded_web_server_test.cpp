@@ -181,7 +181,8 @@ TEST_F(PhoneServerTest, ASilentPhoneAnOversizedRequestAndAFailingListenerStallNo
 
     EXPECT_NE(Ask("/push", std::string(100'000, 'x')).status, 200);
     EXPECT_EQ(Ask("/").body, "simple.html");
-    EXPECT_THAT(TakeFaults(), testing::ElementsAre("a game's mistake"));
+    EXPECT_EQ(Ask("/push").status, 500);
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre("a game's mistake", "a game's mistake"));
     EXPECT_EQ(Ask("/pull").status, 200);
 }
 
