@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/base/descriptor.h"
+#include "engine/net/url.h"
 
 namespace engine {
 namespace {
@@ -13,10 +14,11 @@ namespace {
 constexpr int kLockWaitMilliseconds = 2000;
 
 /// SQLite would make the file readable by everyone. Its journals take the mode of the file.
-void CreatePrivately(const std::string& path) {
+const std::string& CreatedPrivately(const std::string& path) {
     std::error_code ignored;  // opening reports it
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    return path;
 }
 
 int Bind(sqlite3_stmt* statement, int position, const Database::Value& value) {
@@ -33,10 +35,16 @@ Database::Value Column(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-Database::Database(const std::string& path) : path_(path), handle_(nullptr, sqlite3_close) {
-    CreatePrivately(path);
+Database::Database(const std::string& path) : Database(path, CreatedPrivately(path), SQLITE_OPEN_READWRITE) {}
+
+Database Database::Frozen(const std::string& path) {
+    return {path, "file:" + UrlEncode(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI};
+}
+
+Database::Database(std::string path, const std::string& name, int flags)
+    : path_(std::move(path)), handle_(nullptr, sqlite3_close) {
     sqlite3* handle = nullptr;
-    const int result = sqlite3_open(path.c_str(), &handle);
+    const int result = sqlite3_open_v2(name.c_str(), &handle, flags, nullptr);
     handle_.reset(handle);
     Check(result);
     sqlite3_busy_timeout(handle, kLockWaitMilliseconds);

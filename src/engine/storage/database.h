@@ -36,6 +36,8 @@ public:
 
     /// Makes the folders and the file, which only its owner can read. A change is on disk when its call returns.
     explicit Database(const std::string& path);
+    /// Reads a file as it lies, for a disk on which not even a lock or a journal can be made.
+    static Database Frozen(const std::string& path);
 
     /// Any number of statements, without parameters or results.
     void Execute(const std::string& script);
@@ -45,6 +47,8 @@ public:
     void Transaction(const std::function<void()>& changes);
 
 private:
+    Database(std::string path, const std::string& name, int flags);
+
     void Check(int result) const;
 
     std::string path_;

@@ -16,7 +16,7 @@ namespace {
 class Values {
 public:
     explicit Values(const char* file) : path_(Paths::Data() + "/" + file) {
-        Attempt([&] {
+        const bool opened = Attempt([&] {
             try {
                 Load();
             } catch (const DamagedDatabase& error) {
@@ -24,6 +24,13 @@ public:
                 SetAside();
                 Load();
             }
+        });
+        if (opened) return;
+        // What is read this way may lack the latest changes, so nothing may be written over them later.
+        database_.reset();
+        Attempt([&] {
+            Database frozen = Database::Frozen(path_);
+            ReadFrom(frozen);
         });
     }
 
@@ -59,7 +66,11 @@ private:
         database_->Execute(
             "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA secure_delete = ON;"
             "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-        for (const auto& row : database_->Run("SELECT CAST(key AS TEXT), value FROM entries")) {
+        ReadFrom(*database_);
+    }
+
+    void ReadFrom(Database& database) {
+        for (const auto& row : database.Run("SELECT CAST(key AS TEXT), value FROM entries")) {
             values_[row.Text(0)] = row.columns[1];
         }
     }
@@ -75,11 +86,13 @@ private:
         if (database_) Attempt([&] { database_->Run(statement, parameters); });
     }
 
-    void Attempt(const std::function<void()>& step) {
+    bool Attempt(const std::function<void()>& step) {
         try {
             step();
+            return true;
         } catch (const Error& error) {
             if (!std::exchange(warned_, true)) Log::Warning("{}; changes may last for this run only", error.what());
+            return false;
         }
     }
 

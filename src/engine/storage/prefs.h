@@ -3,7 +3,7 @@
 //     Prefs::SetInt("IP_Index", Prefs::GetInt("IP_Index") + 1);
 //
 // No call throws. A damaged store is set aside as "<file>.damaged" and an empty one takes its place; a folder that
-// cannot be written is logged once, and the values then last for this run.
+// cannot be written is logged once; what it holds is still read, and changes then last for this run.
 #pragma once
 
 #include <string>

@@ -15,7 +15,11 @@ namespace {
 
 Task<> RaiseStars(int unit, int star_count) try {
     using Stars = json::OrderedMap<int>;
-    const std::string stored = co_await CacheHelper::LoadData("stars", CacheHelper::Freshness::FetchIfMissing);
+    std::string stored = co_await CacheHelper::LoadData("stars", CacheHelper::Freshness::FetchIfMissing);
+    // An unreadable record is replaced. One garbled reply must not cost the account its stars that way, so ask again.
+    if (!stored.empty() && !JsonMapper::TryToObject<Stars>(stored)) {
+        stored = co_await CacheHelper::LoadData("stars", CacheHelper::Freshness::Fetch);
+    }
     Stars stars = JsonMapper::TryToObject<Stars>(stored).value_or(Stars());
     int& best = stars[std::to_string(unit)];
     best = std::max(best, star_count);

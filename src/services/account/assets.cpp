@@ -36,9 +36,11 @@ class Download {
 public:
     Download(std::string file, AssetInfo info, DownloadProgress progress)
         : file_(std::move(file)), info_(std::move(info)), progress_(std::move(progress)) {
-        fs::create_directories(fs::path(file_).parent_path());
+        std::error_code ignored;  // opening reports it
+        fs::create_directories(fs::path(file_).parent_path(), ignored);
         out_.open(file_, std::ios::binary | std::ios::app);
-        CheckWritten();
+        // A file that is whole already can be used from a folder that cannot be written.
+        if (fs::file_size(file_, ignored) != info_.size) CheckWritten();
         if (Length() > info_.size) fs::resize_file(file_, info_.size);
     }
 
