@@ -95,7 +95,7 @@ TEST_P(BadServer, LeadsToTheFallbackAndCostsNothing) {
     const Request request = GetParam();
     std::vector mishaps = {Mishap::kHangsUp, Mishap::kRubbish};
     if (soak::IsLong()) {
-        mishaps.insert(mishaps.end(), {Mishap::kSlow, Mishap::kEmptyObject, Mishap::kFails, Mishap::kSilent});
+        mishaps.insert(mishaps.end(), {Mishap::kSlow, Mishap::kOtherJson, Mishap::kFails, Mishap::kSilent});
     }
 
     int stars = 0;

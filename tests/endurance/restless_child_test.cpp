@@ -1,7 +1,7 @@
 // The random player in every part of the course, leaving it at random moments and in every way there is.
 #include <gmock/gmock.h>
 
-#include "engine/base/time.h"
+#include "engine/engine.h"
 #include "shell/navigator/navigator.h"
 #include "tests/endurance/soak.h"
 #include "tests/players/random_player.h"
@@ -14,6 +14,14 @@ class RestlessChild : public testing::TestWithParam<int> {
 protected:
     void PlayFor(double seconds) {
         for (const double end = Time::Now() + seconds; Time::Now() < end && InLesson();) child.Act();
+    }
+
+    /// Left to chance, few games would get as far as the phone.
+    void CallAParent() {
+        const Ref<Node> button = Navigator::Get("playmode_double");
+        if (!button->Showing() || app.Dialog() || app.Paused()) return;
+        button->Get<Button>().Click();
+        soak::Tally("calls to play together");
     }
 
     /// By whichever of its buttons a few presses of the right arrow reach.
@@ -67,11 +75,14 @@ TEST_P(RestlessChild, LeavesNothingBehindInAnyPartOfTheUnit) {
     const std::vector<std::string> parts = app.Course().at(unit);
     app.Step(5);
     const std::string at_first = Alive();
+    const float longest_play = soak::IsLong() ? 40 : 8;
 
     for (int part = 0; part < std::ssize(parts); ++part) {
         SCOPED_TRACE(fmt::format("{}, seed {}", parts[part], soak::Seed()));
         app.Open(unit, part);
-        PlayFor(random.Real(0, soak::IsLong() ? 60 : 12));
+        PlayFor(random.Real(0, longest_play));
+        if (random.Coin()) CallAParent();
+        PlayFor(random.Real(0, longest_play));
         JumpAbout();
         ASSERT_NO_FATAL_FAILURE(QuitToMenu());
 

@@ -15,7 +15,7 @@ public:
         kHangsUp,  ///< within the first bytes of the reply
         kRubbish,
         kSlow,
-        kEmptyObject,
+        kOtherJson,
         kFails,
         kSilent,  ///< until the app gives up, which takes half a minute of real time
     };
@@ -73,7 +73,7 @@ private:
         switch (plan_.mishap) {
             case kHangsUp: return BreakOff(response);
             case kRubbish: response.body = "<html>\xff\xfe 请先登录 Wi-Fi"; break;
-            case kEmptyObject: response.body = "{}"; break;
+            case kOtherJson: response.body = R"({"error":"busy"})"; break;
             case kFails: response.status = 500; break;
             case kSlow: mended_.wait_for(lock, std::chrono::milliseconds(300)); break;
             case kSilent: mended_.wait(lock, [this] { return plan_.times == 0; });
