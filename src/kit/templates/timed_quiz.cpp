@@ -63,6 +63,7 @@ Task<> TimedQuiz::Miss(Ref<Node> option) {
     ++false_click;
     co_await DoFalse(option);
     if (NeedsHelp()) co_await Help();
+    co_await ClearTry();
     OpenInput();
 }
 

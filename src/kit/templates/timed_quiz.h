@@ -46,6 +46,8 @@ protected:
     virtual engine::Task<> DoFalse(engine::Ref<engine::Node> option);
     /// Whether the wrong try that has just been counted brings the help.
     virtual bool NeedsHelp() { return false_click >= kTriesBeforeHelp; }
+    /// Undoes a wrong try of several picks. It comes after the help, which speaks of what is still in view.
+    virtual engine::Task<> ClearTry() { co_return; }
     /// By default the answer panel, a second, and the next part.
     virtual engine::Task<> DelayNext() { return ShowAnswerAndLeave(1); }
     engine::Task<> AskAgain() override { return PlayFor(_clip_laba, 4.4f); }

@@ -14,6 +14,15 @@ Ref<Node> ArrowHeard(Player& child) {
 
 TEST(CityRoute, IsPlayedByFollowingTheVoice) { PlayAlone({.scene = "city_route", .right = ArrowHeard}); }
 
+TEST(CityRoute, WrongTriesOnEarlierRoutesCountTowardsTheHelp) {
+    Player child("city_route");
+    for (int route = 0; route < 4 && child.AwaitTurn(); ++route) {
+        child.Choose(child.Option([&](Ref<Node> button) { return button != ArrowHeard(child); }, false));
+        while (child.AwaitTurn() && child.app.Stars() == route) child.Choose(ArrowHeard(child));
+        EXPECT_EQ(child.Helps(), route == 3);
+    }
+}
+
 TEST(CityRoute, LeadsToThePlaceThatTheParentChose) {
     PlayWithPhone({.scene = "city_route", .right = ArrowHeard, .after_tap = [](Player& child, const std::string& op) {
                        const engine::Vec2 flag = ScreenPosition(*child.Find("goal"));

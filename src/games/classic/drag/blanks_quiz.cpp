@@ -51,17 +51,10 @@ void BlanksQuiz::Check() {
 Task<> BlanksQuiz::DoFalse(Ref<Node>) {
     for (const Blank& blank : blanks_) blank.Piece()->Get<Animator>().Trigger("doudong");
     co_await PlayFor(_clip_bad, 1);
-    if (NeedsHelp()) co_return;
-    co_await Encourage(1);
-    co_await SendHome();
+    if (!NeedsHelp()) co_await Encourage(1);
 }
 
-Task<> BlanksQuiz::Help() {
-    co_await DragQuiz::Help();
-    co_await SendHome();
-}
-
-Task<> BlanksQuiz::SendHome() {
+Task<> BlanksQuiz::ClearTry() {
     Sequence together;
     for (const auto& piece : pieces) together.Join(piece->GlideTo(piece->Home()));
     MarkFirstEmpty();

@@ -36,12 +36,11 @@ protected:
 
     Task<> DelayQiPao() override;
     Task<> DoFalse(Ref<Node>) override;
-    Task<> Help() override;
+    Task<> ClearTry() override;
 
 private:
     Task<> Place(Ref<DragPiece> piece, Ref<Node> slot, bool by_hand);
     Task<> Return(Ref<DragPiece> piece);
-    Task<> SendHome();
     /// Empty when all are full.
     Ref<Node> FirstEmptySlot() const;
     void MarkFirstEmpty();

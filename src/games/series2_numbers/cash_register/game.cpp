@@ -14,6 +14,7 @@ public:
     Ref<Text> price, showqian_text;                      // the tag, and the register's display
     Ref<Node> qianParent;                                // the tray: its three children show the pieces
     Ref<Node> chouti, chouti_start_pos, chouti_end_pos;  // the drawer: open, and shut
+    Ref<Node> reset_button;                              // shows while a payment has been begun
     Ref<Node> texiao;
     ClipPtr _clip_da, _clip_guanchouti, _clip_ding;  // a piece put down, the drawer, the bell
 
@@ -31,6 +32,13 @@ public:
     void TakeBack(int slot) {
         if (!TakePick()) return;
         tray_.erase(tray_.begin() + slot);
+        Begin(GoOnPaying());
+    }
+
+    /// Takes every piece back.
+    void ResetBtnClick() {
+        if (!TakePick()) return;
+        tray_.clear();
         Begin(GoOnPaying());
     }
 
@@ -56,6 +64,7 @@ private:
     std::vector<Ref<Node>> Targets() override {
         std::vector<Ref<Node>> targets = Options();
         for (const auto& slot : qianParent->Children()) targets.push_back(slot);
+        targets.push_back(reset_button);
         return targets;
     }
 
@@ -74,9 +83,11 @@ private:
         co_await PlayFor(_clip_ding, 1);
     }
 
-    Task<> DoFalse(Ref<Node> tray) override {
-        co_await Refuse(tray);
+    Task<> DoFalse(Ref<Node> tray) override { return Refuse(tray); }
+
+    Task<> ClearTry() override {
         ClearTray();
+        co_return;
     }
 
     int Paid() const {
@@ -87,6 +98,7 @@ private:
 
     void ShowTray() {
         ShowFirst(qianParent, static_cast<int>(tray_.size()));
+        reset_button->SetActive(!tray_.empty() && tray_.size() < kPieces);
         for (int slot = 0; int option : tray_)
             PictureOf(qianParent->Child(slot++)).picture = PictureOf(Options()[option]).picture;
     }
@@ -112,12 +124,14 @@ COMPONENT(SYT_Controller, TimedQuiz) {
     FIELD(chouti);
     FIELD(chouti_start_pos);
     FIELD(chouti_end_pos);
+    FIELD(reset_button);
     FIELD(texiao);
     FIELD(_clip_da);
     FIELD(_clip_guanchouti);
     FIELD(_clip_ding);
     METHOD(XuanXiangBtnClick);
     METHOD(TakeBack);
+    METHOD(ResetBtnClick);
 }
 
 }  // namespace QN_Shouyintai_1_0

@@ -13,12 +13,12 @@ std::vector<int> Tray(Player& child) {
     return pieces;
 }
 
-/// A piece with which `owed` can be paid in exactly `pieces` goes.
-Ref<Node> NextPiece(Player& child, int owed, size_t pieces) {
-    for (const auto& piece : child.Find("options")->Children()) {
-        if (pieces == 1 ? Worth(piece) == owed : !!NextPiece(child, owed - Worth(piece), pieces - 1)) return piece;
-    }
-    return nullptr;
+/// As the help says: the largest piece that is not more than what is still owed.
+Ref<Node> NextPiece(Player& child) {
+    int owed = NumberOn(child.Find("price"));
+    for (int piece : Tray(child)) owed -= piece;
+    return std::ranges::max(child.Find("options")->Children(), {},
+                            [&](Ref<Node> piece) { return Worth(piece) <= owed ? Worth(piece) : 0; });
 }
 
 void Pay(Player& child, std::vector<int> options) {
@@ -28,19 +28,16 @@ void Pay(Player& child, std::vector<int> options) {
     }
 }
 
-TEST(CashRegister, IsPlayedByPayingWithThreePieces) {
-    PlayAlone({.scene = "cash_register",
-               .right =
-                   [](Player& child) {
-                       int owed = NumberOn(child.Find("price"));
-                       for (int piece : Tray(child)) owed -= piece;
-                       return NextPiece(child, owed, 3 - Tray(child).size());
-                   },
-               .miss = [](Player& child) { Pay(child, {4, 4, 4}); }});
+TEST(CashRegister, IsPlayedByPayingAsTheHelpSays) {
+    PlayAlone({.scene = "cash_register", .right = NextPiece, .miss = [](Player& child) { Pay(child, {4, 4, 4}); }});
 }
 
-TEST(CashRegister, APieceTakenBackFreesItsSlot) {
+TEST(CashRegister, PiecesTakenBackFreeTheirSlots) {
     Player child("cash_register");
+    Pay(child, {0, 1});
+    child.AwaitTurn();
+    child.Shot("6-begun");
+    child.Choose(child.Find("reset"));
     Pay(child, {4, 3});
     child.AwaitTurn();
     child.Choose(child.Find("tray/0"));

@@ -63,21 +63,13 @@ private:
         co_await Seconds(0.5);
         click_obj_list.front()->Get<Animator>().Trigger("doudong");
         co_await Refuse(second);
-        if (NeedsHelp()) co_return;
-        co_await Encourage(1);
-        co_await TurnBack();
+        if (!NeedsHelp()) co_await Encourage(1);
     }
 
-    /// The two clocks stay in view while the help speaks of them.
-    Task<> Help() override {
-        co_await TimedQuiz::Help();
-        co_await TurnBack();
-    }
-
-    Tween TurnBack() {
+    Task<> ClearTry() override {
         Sequence both;
         for (const auto& card : std::exchange(click_obj_list, {})) both.Join(Turn(card, false));
-        return both;
+        co_await both;
     }
 
     /// The card goes edge on and comes back with its other side, so a clock is never seen mirrored.

@@ -19,7 +19,10 @@ private:
     void SetUp() override { UseAskAgain(); }
 
     void InitData() override {
-        for (const auto& recess : baoshi_Group->Children()) recess->Child("gem")->Hide();
+        for (const auto& recess : baoshi_Group->Children()) {
+            recess->Child("gem")->Hide();
+            recess->Child("glow")->Hide();
+        }
     }
 
     void InitView() override {
@@ -32,9 +35,9 @@ private:
 
     Task<> DelayQiPao() override {
         co_await Seconds(0.3);
-        Recess()->Child("glow")->Show();
         _audio->Play(_tigan_clip_list.at(ti_index));
         co_await Seconds(1);
+        Recess()->Child("glow")->Show();
     }
 
     Task<> AskAgain() override { return PlayFor(_tigan_clip_list.at(ti_index), 1.9f); }
