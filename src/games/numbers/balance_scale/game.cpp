@@ -15,6 +15,7 @@ class BalanceGame : public QuestionMachine {
 public:
     Template _prefab_image;
     Ref<Node> _lever;
+    Ref<Animator> grocer;
     /// Left and right. Each, like each option, keeps its fruit in the child "group".
     std::vector<Ref<Node>> _tray;
     std::vector<PicturePtr> _sprite_objects;  // lightest first
@@ -46,6 +47,7 @@ protected:
     Task<> RightFeedback(int index) override {
         co_await Place(index);
         co_await ValueTween(0, 3 * std::numbers::pi_v<float>, 2.5f, [this](float u) { Tilt(5 * std::sin(u)); });
+        grocer->Trigger("true");
         co_await Celebrate();
     }
 
@@ -54,6 +56,7 @@ protected:
         co_await Place(index);
         const float degrees = _quest.counts[index] < _quest.balancing_count ? 15 : -15;
         co_await ValueTween(0, degrees, 1.5f, [this](float now) { Tilt(now); }).With(Ease::OutBounce);
+        grocer->Trigger("false");
         co_await Sequence().Append(Sound(_ae_wrong, 1)).Pause(0.1f);
     }
 
@@ -88,6 +91,7 @@ private:
 COMPONENT(BalanceGame, QuestionMachine) {
     FIELD(_prefab_image);
     FIELD(_lever);
+    FIELD(grocer);
     FIELD(_tray);
     FIELD(_sprite_objects);
 }

@@ -17,6 +17,8 @@ public:
     std::vector<PicturePtr> item_pictures;
     Ref<Node> _target, _center;  // holds the bouquet; where it is handed over
     Ref<Node> _cashes, _particle, mum;
+    Ref<Node> vase_place;  // shows until the vase is bought
+    Ref<Animator> florist;
     ClipPtr _audio_bonus;
 
 private:
@@ -49,6 +51,7 @@ private:
         _target->DestroyChildrenNow();
         const Template model = parent_choice ? _prefab_models.at(parent_choice->index) : Dice().Pick(_prefab_models);
         ShowFirst(model.Instantiate(_target), 0);
+        vase_place->Show();
         ShowStars(0);
     }
 
@@ -57,11 +60,14 @@ private:
 
     Task<> RightFeedback(int index) override {
         co_await Buy(index);
+        florist->Trigger("true");
+        vase_place->Hide();
         PartToBuy()->Show();
         co_await Tools::DOShakeScale(PartToBuy(), 0.4f, 0.1f, 0, 0.5f);
     }
 
     Task<> WrongFeedback(int index) override {
+        florist->Trigger("false");
         co_await ShopGame::WrongFeedback(index);
         co_await Seconds(0.1);
     }
@@ -89,6 +95,8 @@ COMPONENT(GameLogic, ShopGame) {
     FIELD(_cashes);
     FIELD(_particle);
     FIELD(mum);
+    FIELD(vase_place);
+    FIELD(florist);
     FIELD(_audio_bonus);
 }
 

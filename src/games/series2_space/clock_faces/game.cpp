@@ -21,7 +21,7 @@ public:
 
 private:
     static constexpr int kPuffs = 4;
-    static constexpr float kLimpBalloon = 0.3f;
+    static constexpr float kLimpBalloon = 0.4f;
 
     void InitData() override {
         daan_index_list = DrawHours(Dice());
@@ -57,6 +57,7 @@ private:
 
     Task<> DoTrue(Ref<Node> clock) override {
         LightOnly(Options(), clock);
+        mascot->Trigger("true");
         co_await PlayFor(_clip_good, 1);
         co_await PlayFor(_shijian_clip_list.at(daan_index - 1), 1);
         LabelOf(Gap()).color = solved_color;
@@ -67,7 +68,10 @@ private:
         co_await PlayFor(_clip_guangdang, 1);
     }
 
-    Task<> DoFalse(Ref<Node> clock) override { return Refuse(clock, NeedsHelp() ? 1 : 2); }
+    Task<> DoFalse(Ref<Node> clock) override {
+        mascot->Trigger("false");
+        return Refuse(clock, NeedsHelp() ? 1 : 2);
+    }
 
     Task<> DelayNext() override {
         co_await PlayFor(_clip_dianliu, 1);

@@ -65,12 +65,16 @@ private:
 
         clown->Get<Image>().picture = Dice().Pick(clowns);
         clown->Show();
+        mascot->Trigger("true");
         box->Child("fireworks")->Reshow();
         co_await PlayFor(_clip_tanhuang, 1);
         co_await PlayFor(_clip_xiaochouxiao, 2);
     }
 
-    Task<> DoFalse(Ref<Node> option) override { return Refuse(option); }
+    Task<> DoFalse(Ref<Node> option) override {
+        mascot->Trigger("false");
+        return Refuse(option);
+    }
 
     std::vector<int> random_index_list;  // the shape of each question
 };
