@@ -28,7 +28,7 @@ private:
         paodao_index = 1;
         Label(Options(), race.cards);
         for (const auto& card : Options()) {
-            for (const auto& part : {card, AnimalOf(card)}) part->position = Vec2(0), part->scale = Vec2(1);
+            card->position = AnimalOf(card)->position = Vec2(0);
             card->Show();
         }
         for (const auto& lane : paodao_Group->Children()) lane->Child("number")->Hide();
@@ -49,9 +49,7 @@ private:
         _audio->Play(_clip_good);
         co_await Sequence()
             .Join(MoveTo(card, lane->Child("number"), 0.5f).With(Ease::InQuad))
-            .Join(MoveTo(animal, lane->Child("start"), 0.5f).With(Ease::InQuad))
-            .Join(ScaleTo(card, kScaleInLane, 0.5f))
-            .Join(ScaleTo(animal, kScaleInLane, 0.5f));
+            .Join(MoveTo(animal, lane->Child("start"), 0.5f).With(Ease::InQuad));
         card->Hide();
         MarkLane(-1);
         NumberLane(paodao_index++, daan_index++);
@@ -70,7 +68,7 @@ private:
         co_await PlayFor(_clip_good, 2);
         for (const auto& runner : runners_) {
             runner->Get<Animator>().Trigger("run");
-            Play(MoveXTo(runner, kOffScreen, Dice().Real(1.2f, 1.6f)).With(Ease::InQuad).After(0.3f));
+            Play(MoveYTo(runner, kOffScreen, Dice().Real(1.2f, 1.6f)).With(Ease::InQuad).After(0.3f));
         }
         co_await PlayFor(_clip_shaozi, 2);
     }
@@ -94,7 +92,7 @@ private:
 
     static Ref<Node> AnimalOf(Ref<Node> card) { return card->Parent()->Child("stand/animal"); }
 
-    static constexpr float kScaleInLane = 0.65f, kOffScreen = 11;
+    static constexpr float kOffScreen = -7.5f;
 
     int paodao_index = 1;  // the lane to be filled
     std::vector<Ref<Node>> runners_;
