@@ -1,5 +1,9 @@
 // WindowLoop: runs the app's frames in a window, with sound, in real time.
+// There are sixty a second, with two exceptions. While the screen stands still and nothing is due, the loop sleeps
+// until something is. And while a scene loads, frames follow at once and unseen, so that a quick load is a clean cut.
 #pragma once
+
+#include <optional>
 
 #include "app/app.h"
 #include "engine/render/window.h"
@@ -19,8 +23,13 @@ public:
     engine::Window window;
 
 private:
-    /// When the last frame began, in seconds of real time.
-    double last_;
+    void Wait();
+    bool InQuickLoad();
+    void Show();
+
+    // Moments of real time.
+    double frame_began_, last_stirred_;
+    std::optional<double> load_began_;
     bool shown_any_ = false;
 };
 

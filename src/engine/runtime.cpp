@@ -45,21 +45,23 @@ void Runtime::Start(std::string first_scene, const std::function<void()>& before
 
 void Runtime::Frame(double seconds, const std::function<void()>& draw) {
     World& world = World::Get();
+    const auto step = static_cast<float>(seconds);
     Time::Advance(seconds);
     Input::BeginFrame();
     Http::Poll(0);
-    Scenes::Advance();
+    if (Scenes::Advance()) Time::StayAwake();
     world.RunStarts();
-    Physics::Advance(Time::Delta());
+    Physics::Advance(step);
     world.RunUpdates();
     Scheduler::Resume(Wait::Phase::Routines);
-    Tweens::Advance(Time::Delta());
-    Animator::AdvanceAll(Time::Delta());
+    Tweens::Advance(step);
+    Animator::AdvanceAll(step);
     world.RunLateUpdates();
     Layout::ApplyAll();
     if (draw) Guard(draw);
     Scheduler::Resume(Wait::Phase::EndOfFrame);
     world.RunDestruction();
+    if (Http::Busy()) Time::StayAwake();
 }
 
 void Quit(int code) { *exit_code = code; }

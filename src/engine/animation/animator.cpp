@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/time.h"
 #include "engine/tween/ease.h"
 
 namespace engine {
@@ -128,6 +129,7 @@ void Animator::Advance(float seconds) {
     const AnimationClip& clip = states[state_];
     const float length = LengthOf(clip), from = time_, to = time_ + seconds;
     if (from > length) return;
+    Time::StayAwake();
 
     const bool over = to > length;
     time_ = over && clip.loop && length > 0 ? std::fmod(to, length) : to;

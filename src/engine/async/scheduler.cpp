@@ -36,7 +36,11 @@ public:
         Fiber* outer = std::exchange(current, this);
         running_ = true;
         try {
-            if (!wait_ || (wait_->over_() && Alive())) waiter_.resume();
+            if (!wait_ || (wait_->over_() && Alive())) {
+                // Another task may be waiting for what this one does.
+                Time::StayAwake();
+                waiter_.resume();
+            }
             if (task_->frame_.done()) {
                 Expire();
                 task_->await_resume();
@@ -110,11 +114,15 @@ void Routine::Stop() const {
 void Wait::await_suspend(std::coroutine_handle<> waiter) const { Fiber::current->Park(waiter, *this); }
 
 Wait Seconds(double seconds) {
-    return Wait([end = Time::Now() + seconds - kClockSlack] { return Time::Now() >= end; });
+    return Wait([end = Time::Now() + seconds - kClockSlack] {
+ Time::WakeAt(end);
+ return Time::Now() >= end; });
 }
 
 Wait Frames(int count) {
-    return Wait([end = Time::Frame() + count] { return Time::Frame() >= end; }, true);
+    return Wait([end = Time::Frame() + count] {
+ Time::StayAwake();
+ return Time::Frame() >= end; }, true);
 }
 
 Wait EndOfFrame() {

@@ -92,6 +92,8 @@ void AudioSource::OnUpdate() {
     std::erase_if(voices_, [this](const Voice& voice) { return voice.playback && Over(voice); });
     std::vector<std::string> spoken;
     for (Voice& voice : voices_) {
+        if (!paused_at_ && !(voice.playback && voice.is_main && loop))
+            Time::WakeAt(voice.start + (voice.playback ? voice.clip->Length() : 0));
         if (voice.playback) {
             voice.playback->SetVolume(volume * voice.loudness);
         } else if (!paused_at_ && Now() >= voice.start) {

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "engine/base/global.h"
+#include "engine/base/time.h"
 
 namespace engine::Input {
 namespace {
@@ -63,6 +64,7 @@ void BeginFrame() {
     state->wheel = 0;
     state->typed.clear();
     auto& queue = state->queue;
+    if (!queue.empty() || state->held.any()) Time::StayAwake();
     while (!queue.empty() && std::visit([](const auto& event) { return state->Take(event); }, queue.front()))
         queue.pop_front();
 }

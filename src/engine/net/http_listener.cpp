@@ -27,6 +27,7 @@ constexpr size_t kMostConnections = 64;
 constexpr auto kLastWords = 50ms;
 
 Global<bool> use_free_ports;
+Global<void (*)()> on_request;
 
 /// A socket and the thread that serves it.
 class Connection {
@@ -130,11 +131,13 @@ struct HttpListener::State {
         auto reply = exchange->reply.get_future();
         const std::lock_guard lock(mutex);
         waiting.push_back(HttpExchange(std::move(exchange)));
+        if (notify) notify();
         return reply;
     }
 
     Descriptor socket{::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
     int port = 0;
+    void (*const notify)() = *on_request;
     std::atomic<bool> stopping = false;
     std::mutex mutex;
     std::deque<HttpExchange> waiting;
@@ -163,5 +166,7 @@ std::optional<HttpExchange> HttpListener::Take() {
 }
 
 void HttpListener::UseFreePorts(bool on) { *use_free_ports = on; }
+
+void HttpListener::OnRequest(void (*notify)()) { *on_request = notify; }
 
 }  // namespace engine

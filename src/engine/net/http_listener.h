@@ -47,6 +47,8 @@ public:
 
     /// Gives every later listener a free port, whichever it asks for, so that several apps can run side by side.
     static void UseFreePorts(bool on);
+    /// Every later listener calls this, on a thread of its own, when a request is there to be taken.
+    static void OnRequest(void (*notify)());
 
 private:
     struct State;

@@ -93,8 +93,9 @@ Window::Window(const std::string& title, bool fullscreen) : parts_(std::make_uni
 
 Window::~Window() = default;
 
-void Window::ReadEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+bool Window::ReadEvents() {
+    bool any = false;
+    for (SDL_Event event; SDL_PollEvent(&event); any = true) {
         switch (event.type) {
             case SDL_QUIT: Quit(); break;
             case SDL_WINDOWEVENT: parts_->stale = true; break;
@@ -120,6 +121,24 @@ void Window::ReadEvents() {
             default: break;
         }
     }
+    return any;
+}
+
+bool Window::AwaitEvent(double seconds) {
+    const int milliseconds = static_cast<int>(1000 * seconds);
+    if (SDL_NumJoysticks() == 0) return SDL_WaitEventTimeout(nullptr, milliseconds) != 0;
+    // A controller has to be asked, which SDL would do a thousand times a second.
+    constexpr int kAskEvery = 15;
+    for (int waited = kAskEvery; waited <= milliseconds; waited += kAskEvery) {
+        SDL_Delay(kAskEvery);
+        if (SDL_PollEvent(nullptr)) return true;
+    }
+    return false;
+}
+
+void Window::Wake() {
+    SDL_Event event{.type = SDL_USEREVENT};
+    SDL_PushEvent(&event);
 }
 
 bool Window::Show(DrawList list) {

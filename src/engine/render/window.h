@@ -14,8 +14,12 @@ public:
     Window(const std::string& title, bool fullscreen);
     ~Window();
 
-    /// Takes the events that have come. Closing the window calls Quit.
-    void ReadEvents();
+    /// Takes the events that have come, and says whether there were any. Closing the window calls Quit.
+    bool ReadEvents();
+    /// Sleeps until there is an event to read, for at most `seconds`. Says whether there is one.
+    bool AwaitEvent(double seconds);
+    /// Sends an event that means nothing else. Safe from any thread.
+    static void Wake();
     /// Draws the list, unless it looks the same as the one on the screen. Says whether it drew.
     bool Show(DrawList list);
 

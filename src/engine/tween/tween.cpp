@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/time.h"
 #include "engine/async/scheduler.h"
 #include "engine/base/global.h"
 #include "engine/tween/tween_state.h"
@@ -147,6 +148,7 @@ void Tweens::Advance(float seconds) {
     for (size_t i = 0, count = playing->size(); i < count; ++i) {
         const std::shared_ptr<TweenState> tween = (*playing)[i];
         if (!IsPlaying(*tween)) continue;
+        Time::StayAwake();
         try {
             Seek(*tween, tween->elapsed += seconds, *tween);
         } catch (...) {

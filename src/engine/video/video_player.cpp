@@ -55,7 +55,9 @@ bool VideoPlayer::AnyLoading() {
 }
 
 void VideoPlayer::OnUpdate() {
-    if (!stream_ || stream_->State() == VideoState::Preparing) return;
+    if (!stream_) return;
+    if (!prepared_) Time::StayAwake();
+    if (stream_->State() == VideoState::Preparing) return;
     if (stream_->State() == VideoState::Failed) {
         const std::string reason = stream_->Error();
         Stop();
