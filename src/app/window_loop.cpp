@@ -49,7 +49,6 @@ double RealTime() { return Duration(std::chrono::steady_clock::now().time_since_
 WindowLoop::WindowLoop(bool fullscreen) : window("小小算术", fullscreen) {
     frame_began_ = last_stirred_ = RealTime();
     TuneCLibrary();
-    Picture::DecodeAhead(true);
     HttpListener::OnRequest(Window::Wake);
     Mixer::Open();
 }

@@ -1,7 +1,6 @@
 #include "engine/runtime.h"
 
 #include <optional>
-#include <thread>
 
 #include "engine/animation/animator.h"
 #include "engine/async/scheduler.h"
@@ -40,7 +39,7 @@ void Runtime::Start(std::string first_scene, const std::function<void()>& before
         }
     });
     // The hook's objects start together with the scene's, so that they can ask which scene it is.
-    while (Scenes::Advance()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Scenes::Advance();
 }
 
 void Runtime::Frame(double seconds, const std::function<void()>& draw) {

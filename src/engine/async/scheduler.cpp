@@ -115,14 +115,18 @@ void Wait::await_suspend(std::coroutine_handle<> waiter) const { Fiber::current-
 
 Wait Seconds(double seconds) {
     return Wait([end = Time::Now() + seconds - kClockSlack] {
- Time::WakeAt(end);
- return Time::Now() >= end; });
+        Time::WakeAt(end);
+        return Time::Now() >= end;
+    });
 }
 
 Wait Frames(int count) {
-    return Wait([end = Time::Frame() + count] {
- Time::StayAwake();
- return Time::Frame() >= end; }, true);
+    return Wait(
+        [end = Time::Frame() + count] {
+            Time::StayAwake();
+            return Time::Frame() >= end;
+        },
+        true);
 }
 
 Wait EndOfFrame() {

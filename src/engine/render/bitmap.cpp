@@ -1,13 +1,41 @@
 #include "engine/render/bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/base/error.h"
 #include "engine/render/sdl.h"
 
 namespace engine {
+namespace {
+
+/// Straight into the bitmap: going through a surface takes half as long again.
+Bitmap DecodePng(std::string_view bytes, std::string_view name) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&image, png_image_free);
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) &&
+        std::max(image.width, image.height) <= Bitmap::kLongestSide) {
+        Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+        image.format = PNG_FORMAT_RGBA;
+        if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return bitmap;
+    }
+    throw Error("the picture {} is damaged: {}", name, PNG_IMAGE_FAILED(image) ? image.message : "it is too large");
+}
+
+Bitmap DecodeJpeg(std::string_view bytes, std::string_view name) {
+    // Once, because setting the decoder up is not safe from several threads.
+    [[maybe_unused]] static const int decoder = IMG_Init(IMG_INIT_JPG);
+
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const SurfaceHandle surface(IMG_LoadTyped_RW(stream, /*freesrc=*/1, "JPG"));
+    if (!surface) throw Error("the picture {} is damaged: {}", name, SDL_GetError());
+    return ToBitmap(*surface);
+}
+
+}  // namespace
 
 Bitmap ToBitmap(SDL_Surface& surface) {
     SurfaceHandle converted;
@@ -25,16 +53,7 @@ Bitmap ToBitmap(SDL_Surface& surface) {
 }
 
 Bitmap Bitmap::Decode(std::string_view bytes, std::string_view name) {
-    // Once, because setting the decoders up is not safe from several threads.
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-
-    SurfaceHandle surface;
-    if (SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) {
-        surface.reset(IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : IMG_LoadPNG_RW(stream));
-        SDL_RWclose(stream);
-    }
-    if (!surface) throw Error("the picture {} is damaged: {}", name, SDL_GetError());
-    return ToBitmap(*surface);
+    return bytes.starts_with("\xFF\xD8\xFF") ? DecodeJpeg(bytes, name) : DecodePng(bytes, name);
 }
 
 std::string Bitmap::EncodePng() const {

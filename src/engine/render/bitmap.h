@@ -16,6 +16,9 @@ struct Pixel {
 
 /// Rows from the top down; alpha is not premultiplied.
 struct Bitmap {
+    /// A file that claims more is taken to be damaged.
+    static constexpr uint32_t kLongestSide = 8192;
+
     int width = 0, height = 0;
     std::vector<Pixel> pixels;
 

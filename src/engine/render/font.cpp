@@ -125,6 +125,7 @@ PicturePtr Font::Render(std::u32string_view line, int size) {
     const int middle = TTF_FontAscent(font) - size * 38 / 100;
     bitmap.height = 2 * middle;
     bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height, {255, 255, 255, 0});
+    bitmap.pixels.shrink_to_fit();
     return Picture::FromBitmap(std::move(bitmap), text);
 }
 

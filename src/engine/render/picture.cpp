@@ -1,18 +1,13 @@
 #include "engine/render/picture.h"
 
-#include <future>
-
 #include "engine/base/error.h"
 #include "engine/base/global.h"
 
 namespace engine {
 namespace {
 
-constexpr float kLargeArea = 400 * 400;
-constexpr uint32_t kLongestSide = 8192;
 constexpr std::string_view kPngStart("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
 
-Global<bool> decode_ahead;
 // Not a Global: pictures held by other Globals outlive any reset of it.
 int picture_count = 0;
 
@@ -24,14 +19,7 @@ uint32_t BigEndian(std::string_view bytes) {
 
 }  // namespace
 
-struct Picture::Content {
-    std::string file;
-    Bitmap bitmap;
-    // After `file`, which it reads: destroying the future waits for the thread.
-    std::future<Bitmap> decoding;
-};
-
-Picture::Picture(std::string name) : name_(std::move(name)), content_(std::make_unique<Content>()) { ++picture_count; }
+Picture::Picture(std::string name) : name_(std::move(name)) { ++picture_count; }
 
 Picture::~Picture() { --picture_count; }
 
@@ -41,18 +29,13 @@ PicturePtr Picture::FromFile(std::string bytes, std::string name, float border) 
     }
     const std::string_view header = std::string_view(bytes).substr(kPngStart.size());
     const uint32_t width = BigEndian(header.substr(0, 4)), height = BigEndian(header.substr(4, 4));
-    if (width == 0 || height == 0 || width > kLongestSide || height > kLongestSide) {
+    if (width == 0 || height == 0 || width > Bitmap::kLongestSide || height > Bitmap::kLongestSide) {
         throw Error("the picture {} is damaged: it claims to be {} by {}", name, width, height);
     }
     PicturePtr picture(new Picture(name));
     picture->size_ = {width, height};
     picture->border_ = border;
-    Content& content = *picture->content_;
-    content.file = std::move(bytes);
-    if (*decode_ahead && picture->size_.x * picture->size_.y >= kLargeArea) {
-        content.decoding =
-            std::async(std::launch::async, [&content, name] { return Bitmap::Decode(content.file, name); });
-    }
+    picture->file_ = std::move(bytes);
     return picture;
 }
 
@@ -60,7 +43,7 @@ PicturePtr Picture::FromBitmap(Bitmap bitmap, std::string name, bool sharp) {
     PicturePtr picture(new Picture(std::move(name)));
     picture->size_ = {bitmap.width, bitmap.height};
     picture->sharp_ = sharp;
-    picture->content_->bitmap = std::move(bitmap);
+    picture->bitmap_ = std::move(bitmap);
     return picture;
 }
 
@@ -70,17 +53,7 @@ const PicturePtr& Picture::White() {
     return *white;
 }
 
-Bitmap Picture::Pixels() const {
-    if (content_->decoding.valid()) return content_->decoding.get();
-    return content_->file.empty() ? content_->bitmap : Bitmap::Decode(content_->file, name_);
-}
-
-bool Picture::Ready() const {
-    const auto& decoding = content_->decoding;
-    return !decoding.valid() || decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
-void Picture::DecodeAhead(bool on) { *decode_ahead = on; }
+Bitmap Picture::Pixels() const { return file_.empty() ? bitmap_ : Bitmap::Decode(file_, name_); }
 
 int Picture::Count() { return picture_count; }
 

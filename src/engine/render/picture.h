@@ -28,13 +28,9 @@ public:
     float Border() const { return border_; }
     bool Sharp() const { return sharp_; }
 
-    /// Throws when the file turns out to be damaged.
+    /// Throws when the file turns out to be damaged. Safe from any thread.
     Bitmap Pixels() const;
-    /// False while it is being decoded in the background.
-    bool Ready() const;
 
-    /// Makes large pictures start decoding in the background as they are loaded. The window switches this on.
-    static void DecodeAhead(bool on);
     /// How many exist.
     static int Count();
 
@@ -42,15 +38,15 @@ public:
     mutable std::shared_ptr<void> texture;
 
 private:
-    struct Content;
-
     explicit Picture(std::string name);
 
     std::string name_;
     Vec2 size_{0};
     float border_ = 0;
     bool sharp_ = false;
-    std::unique_ptr<Content> content_;
+    /// One or the other.
+    std::string file_;
+    Bitmap bitmap_;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <ranges>
 #include <utility>
 
 #include "engine/base/error.h"
@@ -14,11 +16,21 @@ struct Renderer::Texture {
     std::shared_ptr<SDL_Renderer> renderer;
     std::unique_ptr<SDL_Texture, SdlDeleter<SDL_DestroyTexture>> handle;
     SDL_Point size{};
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     bool opaque = true;
 };
 
+/// A picture's pixels as a texture wants them.
+struct Renderer::Texels {
+    Texels(const Picture& picture, bool premultiply);
+
+    Bitmap bitmap;
+    bool opaque;
+};
+
 namespace {
+
+// A smaller picture is decoded sooner than a thread is started.
+constexpr float kAreaWorthAThread = 200 * 200;
 
 // Smoothing straight alpha would give every drawing a dark fringe.
 SDL_BlendMode Premultiplied() {
@@ -44,6 +56,19 @@ Uint8 ToByte(float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.f
 
 }  // namespace
 
+Renderer::Texels::Texels(const Picture& picture, bool premultiply) : bitmap(picture.Pixels()) {
+    // Blue first, as the screen has it: the software renderer is several times slower with any other order.
+    uint8_t least_alpha = 255;
+    for (Pixel& p : bitmap.pixels) std::swap(p.r, p.b), least_alpha &= p.a;
+    opaque = least_alpha == 255;
+    if (opaque) return;
+    if (!premultiply) {
+        SpreadEdgeColours(bitmap);
+        return;
+    }
+    for (Pixel& p : bitmap.pixels) p = {Uint8(p.r * p.a / 255), Uint8(p.g * p.a / 255), Uint8(p.b * p.a / 255), p.a};
+}
+
 Renderer::Renderer(SDL_Window* window) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) throw Error("cannot draw in the window: {}", SDL_GetError());
@@ -51,6 +76,8 @@ Renderer::Renderer(SDL_Window* window) {
     SDL_RenderSetLogicalSize(renderer, static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // The software renderer knows only the standard modes.
+    premultiplied_ = SDL_SetRenderDrawBlendMode(renderer, Premultiplied()) == 0;
     SDL_SetYUVConversionMode(SDL_YUV_CONVERSION_BT709);
 }
 
@@ -63,34 +90,35 @@ std::shared_ptr<Renderer::Texture> Renderer::MakeTexture(Uint32 format, int acce
     return texture;
 }
 
-std::shared_ptr<Renderer::Texture> Renderer::Upload(const Picture& picture) const {
-    Bitmap bitmap = picture.Pixels();
-    auto texture = MakeTexture(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+std::shared_ptr<Renderer::Texture> Renderer::Upload(const Texels& texels, bool sharp) const {
+    const Bitmap& bitmap = texels.bitmap;
+    auto texture = MakeTexture(SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    texture->opaque = texels.opaque;
     SDL_Texture* handle = texture->handle.get();
-    texture->opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
-    // The software renderer knows only the standard modes.
-    texture->blend = SDL_SetTextureBlendMode(handle, Premultiplied()) == 0 ? Premultiplied() : SDL_BLENDMODE_BLEND;
-    if (!texture->opaque && texture->blend == Premultiplied()) {
-        for (Pixel& p : bitmap.pixels)
-            p = {Uint8(p.r * p.a / 255), Uint8(p.g * p.a / 255), Uint8(p.b * p.a / 255), p.a};
-    } else if (!texture->opaque) {
-        SpreadEdgeColours(bitmap);
-    }
     SDL_UpdateTexture(handle, nullptr, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
-    if (picture.Sharp()) SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
+    if (sharp) SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
     return texture;
 }
 
-const Renderer::Texture& Renderer::TextureOf(const Quad& quad) {
-    if (!quad.video) {
-        std::shared_ptr<void>& kept = quad.picture->texture;
-        if (!kept) {
-            // A damaged picture keeps the empty texture, so that it is reported once.
-            kept = std::make_shared<Texture>();
-            Guard([&] { kept = Upload(*quad.picture); });
-        }
-        return *static_cast<const Texture*>(kept.get());
+// Only what shows is ever decoded, so hidden pages cost nothing. A new scene's pictures are decoded side by side.
+void Renderer::UploadNewPictures(const DrawList& list) const {
+    std::vector<std::pair<const Picture*, std::future<Texels>>> decoding;
+    for (const Quad& quad : list) {
+        const Picture* picture = quad.picture.get();
+        if (!picture || picture->texture) continue;
+        // A damaged picture keeps the empty texture, so that it is reported once.
+        picture->texture = std::make_shared<Texture>();
+        const bool large = picture->Size().x * picture->Size().y >= kAreaWorthAThread;
+        decoding.emplace_back(picture, std::async(large ? std::launch::async : std::launch::deferred,
+                                                  [=, this] { return Texels(*picture, premultiplied_); }));
     }
+    // The backdrop comes first in the list and takes longest.
+    for (auto& [picture, texels] : std::views::reverse(decoding))
+        Guard([&] { picture->texture = Upload(texels.get(), picture->Sharp()); });
+}
+
+const Renderer::Texture& Renderer::TextureOf(const Quad& quad) {
+    if (!quad.video) return *static_cast<const Texture*>(quad.picture->texture.get());
     const VideoFrame& frame = *quad.video;
     if (!video_ || video_->size.x != frame.width || video_->size.y != frame.height) {
         video_ = MakeTexture(SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height);
@@ -115,8 +143,8 @@ Vec2 Renderer::Snapped(Vec2 corner, Vec2 middle) const {
 void Renderer::DrawQuad(const Quad& quad) {
     const Texture& texture = TextureOf(quad);
     if (!texture.handle) return;
-    SDL_SetTextureBlendMode(texture.handle.get(),
-                            texture.opaque && quad.color.a >= 1 ? SDL_BLENDMODE_NONE : texture.blend);
+    const SDL_BlendMode blend = premultiplied_ ? Premultiplied() : SDL_BLENDMODE_BLEND;
+    SDL_SetTextureBlendMode(texture.handle.get(), texture.opaque && quad.color.a >= 1 ? SDL_BLENDMODE_NONE : blend);
 
     const SDL_Rect clip{static_cast<int>(quad.clip.min.x), static_cast<int>(kScreenSize.y - quad.clip.max.y),
                         static_cast<int>(quad.clip.Size().x), static_cast<int>(quad.clip.Size().y)};
@@ -130,7 +158,7 @@ void Renderer::DrawQuad(const Quad& quad) {
     }
 
     const Color& c = quad.color;
-    const float dim = texture.blend == Premultiplied() ? c.a : 1;
+    const float dim = premultiplied_ ? c.a : 1;
     const SDL_Color tint{ToByte(c.r * dim), ToByte(c.g * dim), ToByte(c.b * dim), ToByte(c.a)};
     constexpr Vec2 kCorners[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
@@ -145,6 +173,7 @@ void Renderer::DrawQuad(const Quad& quad) {
 }
 
 void Renderer::Draw(const DrawList& list) {
+    UploadNewPictures(list);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     for (const Quad& quad : list) DrawQuad(quad);

@@ -66,8 +66,8 @@ WindowHandle Open(const std::string& title, bool fullscreen) {
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw Error("cannot open a window: there is no display. Start the app from a desktop session");
     }
-    const Uint32 flags =
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Rect size{0, 0, 1280, 720};
     if (fullscreen) SDL_GetDisplayBounds(0, &size);
     WindowHandle window(
@@ -79,7 +79,10 @@ WindowHandle Open(const std::string& title, bool fullscreen) {
 }  // namespace
 
 struct Window::Parts {
-    Parts(const std::string& title, bool fullscreen) : window(Open(title, fullscreen)), renderer(window.get()) {}
+    Parts(const std::string& title, bool fullscreen) : window(Open(title, fullscreen)), renderer(window.get()) {
+        // Only now: a renderer may make the window anew, and going full screen waits for the window manager each time.
+        SDL_ShowWindow(window.get());
+    }
 
     Subsystems subsystems;
     WindowHandle window;

@@ -148,8 +148,6 @@ SceneFile::SceneFile(Archive& archive) : data_(std::make_shared<SceneData>(archi
 
 const std::string& SceneFile::Name() const { return data_->name; }
 
-bool SceneFile::Ready() const { return std::ranges::all_of(data_->pictures, &Picture::Ready); }
-
 void SceneFile::Build() const {
     std::vector<const Json*> descriptions;
     for (const Json& node : data_->json["nodes"]) descriptions.push_back(&node);

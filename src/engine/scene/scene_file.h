@@ -29,8 +29,6 @@ public:
     explicit SceneFile(Archive& archive);
 
     const std::string& Name() const;
-    /// Whether its large pictures have been decoded, so that showing it will not stall a frame.
-    bool Ready() const;
 
     /// Makes its nodes at the top of the world. On a failure none of them stays.
     void Build() const;

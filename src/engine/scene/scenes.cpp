@@ -38,8 +38,8 @@ SceneFile Read(const std::string& name) {
 
 void Step(SceneLoad::State& load) {
     if (!load.file) load.file = Read(load.name);
-    load.progress = load.file->Ready() ? 0.9f : 0.5f;
-    if (load.held || !load.file->Ready()) return;
+    load.progress = 0.9f;
+    if (load.held) return;
 
     World::Get().ClearScene();
     loads->active = load.name;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/time.h"
 #include "engine/async/scheduler.h"
 #include "engine/base/global.h"
+#include "engine/base/time.h"
 #include "engine/tween/tween_state.h"
 
 namespace engine {
