@@ -129,16 +129,17 @@ bool Source::Bool() const {
     return Text() == "true";
 }
 
+// A missing member is a temporary, so the empty results of these two must not lie inside it.
 const std::vector<Source>& Source::Items() const {
     static const std::vector<Source> kNone;
     if (*this && !IsList()) Fail("expected a list, found {}", Flow());
-    return data_ ? data_->items : kNone;
+    return IsList() ? data_->items : kNone;
 }
 
 const std::vector<Source::Entry>& Source::Entries() const {
     static const std::vector<Entry> kNone;
     if (*this && !IsMap()) Fail("expected a map, found {}", Flow());
-    return data_ ? data_->entries : kNone;
+    return IsMap() ? data_->entries : kNone;
 }
 
 Source Source::operator[](std::string_view key) const {

@@ -71,7 +71,7 @@ Task<> Logo::StartUp() {
         });
         co_await WhenAll(OpenLoadingViewAfterLogo(), WhenAll(std::move(downloads)));
     } catch (const std::exception& error) {
-        Log::Error("cannot download the course from {}: {}. Check the network, and that the server is running",
+        Log::Error("cannot download the course from {}: {}. Check the network, the server and the disk",
                    ServerAddress::Url("/"), error.what());
         co_return MenuManager::Instance()->ShowFailDownloadPanel(MenuManager::kQuitApp);
     }
