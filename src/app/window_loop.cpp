@@ -33,6 +33,7 @@ constexpr double kLongestQuickLoad = 0.2, kQuickFrame = 0.001;
 void TuneCLibrary() {
     // Left to itself, the allocator keeps the memory of decoded pictures, in a pool for every thread that made one.
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_ARENA_MAX, 1);
     // Or the time zone's file is looked at anew for the date of every entry of every bundle.
     setenv("TZ", ":/etc/localtime", /*overwrite=*/0);
 }
@@ -76,7 +77,8 @@ void WindowLoop::Wait() {
 
 bool WindowLoop::InQuickLoad() {
     if (!ChangingScene()) {
-        load_began_.reset();
+        // The scene that has gone leaves holes in the heap.
+        if (std::exchange(load_began_, std::nullopt)) malloc_trim(0);
         return false;
     }
     if (!load_began_) load_began_ = RealTime();
