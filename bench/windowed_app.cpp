@@ -69,18 +69,21 @@ void WindowedApp::PassThroughCourse(int units) {
 void WindowedApp::PlayGame() {
     const std::string game = app_.Scene();
     auto playing = [&] { return app_.Scene() == game && !Navigator::IsLoading(); };
+    // Not kept, or the benchmark itself would grow with every pass.
+    std::vector<double> work;
     app_.run_frame = [&](App& app) {
         const double start = RealTime();
         DrawList list;
         app.Frame(drive::Driver::kFrame, [&] { list = DrawWorld(); });
         if (!playing()) return;
-        frames[game].push_back(RealTime() - start);
+        work.push_back(RealTime() - start);
         if (Time::Frame() % kRasteriseEvery != 0) return;
         loop_.window.Show(std::move(list));
         memory[game].push_back(ResidentMiB());
     };
     players::RandomPlayer child(app_, Time::Frame());
     for (const double end = Time::Now() + kPlaySeconds; playing() && Time::Now() < end;) child.Act();
+    frames[game].push_back(Percentile(work, 0.99));
     UseRealTime();
 }
 

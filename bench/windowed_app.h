@@ -24,7 +24,7 @@ public:
 
     /// Seconds from the jump until the part is on the screen, by part.
     ByScene loads;
-    /// Seconds of every frame's work but the rasterising, by game.
+    /// Seconds of a frame's work but the rasterising, 99th percentile, by game.
     ByScene frames;
     /// Resident MiB, by game.
     ByScene memory;
