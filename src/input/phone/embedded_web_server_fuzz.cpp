@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 
 #include <cstdlib>
+#include <thread>
 
 #include "engine/base/descriptor.h"
 #include "engine/base/files.h"
@@ -40,6 +41,7 @@ public:
             const ssize_t count = recv(*peer, bytes, sizeof bytes, MSG_DONTWAIT);
             if (count == 0 || (count < 0 && errno != EAGAIN)) return reply;
             if (count > 0) reply.append(bytes, count);
+            std::this_thread::yield();
         }
     }
 
@@ -61,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         "POST /push HTTP/1.1\r\nContent-Length: {}\r\n\r\nbody",
     };
     if (size == 0) return 0;
-    Tv tv;
+    static Tv tv;
     const std::string rest(data + 1, data + size);
     const std::string reply = tv.Ask(fmt::format(fmt::runtime(kRequests[data[0] % std::size(kRequests)]), rest));
     // The poll hands back what was pushed, whatever its bytes.
