@@ -50,7 +50,8 @@ void Runtime::Frame(double seconds, const std::function<void()>& draw) {
     Http::Poll(0);
     if (Scenes::Advance()) Time::StayAwake();
     world.RunStarts();
-    Physics::Advance(step);
+    // Bodies belong to scenes.
+    if (!Time::SceneHeld()) Physics::Advance(step);
     world.RunUpdates();
     Scheduler::Resume(Wait::Phase::Routines);
     Tweens::Advance(step);

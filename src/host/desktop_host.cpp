@@ -29,6 +29,8 @@ void SendMessage(std::string_view method) {
 Ref<DesktopHost> DesktopHost::Create() {
     const Ref<Node> node = Node::Create("Host");
     node->KeepAcrossScenes();
+    // The lesson's video waits with the scene.
+    node->FollowSceneTime();
     node->Add<Canvas>(true, kUnderTheMenu);
     return node->Add<DesktopHost>();
 }

@@ -155,7 +155,7 @@ void Animator::Fire(const AnimationEvent& event) const {
 
 void Animator::AdvanceAll(float seconds) {
     for (const auto& animator : All()) {
-        if (animator && animator->Live()) Guard([&] { animator->Advance(seconds); });
+        if (animator && animator->Live() && !animator->Halted()) Guard([&] { animator->Advance(seconds); });
     }
 }
 

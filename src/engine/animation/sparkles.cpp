@@ -38,13 +38,13 @@ Affine Flight(int number, float age, float radius) {
 
 }  // namespace
 
-void Sparkles::OnEnabled() { shown_at_ = Time::Now(); }
+void Sparkles::OnEnabled() { shown_at_ = Now(); }
 
 void Sparkles::Draw(Painter& painter) {
     if (seconds <= 0) return;
     const Vec2 half = (picture ? picture->Size() : kConfettiSize) / 2.f;
     for (int i = 0; i < count; ++i) {
-        const double lives = (Time::Now() - shown_at_) / seconds - (loop ? static_cast<double>(i) / count : 0);
+        const double lives = (Now() - shown_at_) / seconds - (loop ? static_cast<double>(i) / count : 0);
         if (lives <= 0 || (!loop && lives >= 1)) continue;
         const auto age = static_cast<float>(lives - std::floor(lives));
         const Color tint = colours.empty() ? color : colours[i % colours.size()];

@@ -27,8 +27,9 @@ public:
     }
 
     void Poll(Wait::Phase phase) {
-        if (!Alive() || running_ || wait_->phase_ != phase) return;
-        if (phase == Wait::Phase::Routines && parked_in_ == Time::Frame()) return;
+        // One that was started while its owner was held has not run yet.
+        if (!Alive() || running_ || (wait_ ? wait_->phase_ : Wait::Phase::Routines) != phase || owner_.Halted()) return;
+        if (wait_ && phase == Wait::Phase::Routines && parked_in_ == Time::Frame()) return;
         Resume();
     }
 
@@ -95,7 +96,7 @@ Routine Scheduler::Start(Component& owner, Task<> task) {
     Fiber& fiber = *fibers->emplace_back(std::make_unique<Fiber>(owner, std::move(task)));
     Routine routine(fiber);
     owner.Adopt(routine);
-    fiber.Resume();
+    if (!owner.Halted()) fiber.Resume();
     return routine;
 }
 
@@ -114,9 +115,12 @@ void Routine::Stop() const {
 void Wait::await_suspend(std::coroutine_handle<> waiter) const { Fiber::current->Park(waiter, *this); }
 
 Wait Seconds(double seconds) {
-    return Wait([end = Time::Now() + seconds - kClockSlack] {
-        Time::WakeAt(end);
-        return Time::Now() >= end;
+    // By the time of the task's owner, so that a hold of the scene lengthens the wait by as long as it lasts.
+    const bool scene = Fiber::current && Fiber::current->Owner().OnSceneTime();
+    const auto now = scene ? &Time::SceneNow : &Time::Now;
+    return Wait([=, end = now() + seconds - kClockSlack] {
+        scene ? Time::WakeAtScene(end) : Time::WakeAt(end);
+        return now() >= end;
     });
 }
 

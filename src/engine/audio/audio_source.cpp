@@ -23,7 +23,7 @@ Event<std::string>& AudioSource::Spoke() {
     return *spoke;
 }
 
-double AudioSource::Now() const { return paused_at_.value_or(Time::Now()); }
+double AudioSource::Now() const { return paused_at_.value_or(Component::Now()); }
 
 bool AudioSource::Over(const Voice& voice) const {
     return !(voice.is_main && loop) && Now() >= voice.start + voice.clip->Length();
@@ -36,10 +36,12 @@ void AudioSource::Play(ClipPtr next) {
 
 void AudioSource::PlayDelayed(float seconds) {
     std::erase_if(voices_, [](const Voice& voice) { return voice.is_main; });
-    Begin({clip, Time::Now() + seconds, 1, true});
+    Begin({clip, Component::Now() + seconds, 1, true});
 }
 
-void AudioSource::PlayOneShot(ClipPtr shot, float loudness) { Begin({std::move(shot), Time::Now(), loudness, false}); }
+void AudioSource::PlayOneShot(ClipPtr shot, float loudness) {
+    Begin({std::move(shot), Component::Now(), loudness, false});
+}
 
 void AudioSource::Begin(Voice voice) {
     if (!voice.clip || !Enabled() || !Self()->Showing()) return;
@@ -62,10 +64,17 @@ void AudioSource::Pause() {
 
 void AudioSource::Resume() {
     if (!paused_at_) return;
-    const double pause = Time::Now() - *std::exchange(paused_at_, std::nullopt);
+    const double pause = Component::Now() - *std::exchange(paused_at_, std::nullopt);
     for (Voice& voice : voices_) {
         voice.start += pause;
-        if (voice.playback) voice.playback->Resume();
+        if (voice.playback && !Halted()) voice.playback->Resume();
+    }
+}
+
+void AudioSource::OnHold(bool held) {
+    if (paused_at_) return;
+    for (Voice& voice : voices_) {
+        if (voice.playback) held ? voice.playback->Pause() : voice.playback->Resume();
     }
 }
 
@@ -89,11 +98,13 @@ void AudioSource::OnEnabled() {
 }
 
 void AudioSource::OnUpdate() {
+    // Begin calls this too, also while the scene is held.
+    if (Halted()) return;
     std::erase_if(voices_, [this](const Voice& voice) { return voice.playback && Over(voice); });
     std::vector<std::string> spoken;
     for (Voice& voice : voices_) {
         if (!paused_at_ && !(voice.playback && voice.is_main && loop))
-            Time::WakeAt(voice.start + (voice.playback ? voice.clip->Length() : 0));
+            WakeAt(voice.start + (voice.playback ? voice.clip->Length() : 0));
         if (voice.playback) {
             voice.playback->SetVolume(volume * voice.loudness);
         } else if (!paused_at_ && Now() >= voice.start) {

@@ -14,6 +14,7 @@ namespace engine {
 using ClipPtr = std::shared_ptr<Clip>;
 
 /// It falls silent when it stops being live, and starts nothing while it is not. A null clip plays nothing.
+/// While its scene is held it falls silent and starts nothing, and goes on from there when the hold ends.
 class AudioSource : public Component {
 public:
     ClipPtr clip;
@@ -48,6 +49,7 @@ protected:
     void OnEnabled() override;
     void OnUpdate() override;
     void OnDisabled() override { Stop(); }
+    void OnHold(bool held) override;
 
 private:
     struct Voice {
@@ -58,6 +60,7 @@ private:
         std::optional<Playback> playback;
     };
 
+    /// Its own time, which stands still while it is paused.
     double Now() const;
     bool Over(const Voice& voice) const;
     void Begin(Voice voice);

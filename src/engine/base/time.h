@@ -1,4 +1,6 @@
 // The one clock. It moves only between frames, so the app behaves the same in real and in simulated time.
+// The scene reads it through a hold: while a panel holds the scene, the scene's time stands still and the app's goes
+// on.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,12 @@ int64_t Frame();
 void WakeAt(double moment);
 inline void StayAwake() { WakeAt(Now()); }
 
+/// Seconds of the scene's time: Now() less every moment the scene has been held. It equals Now() until a first hold.
+double SceneNow();
+bool SceneHeld();
+/// WakeAt for a moment of the scene's time. While the scene is held that moment does not come, so it asks for nothing.
+void WakeAtScene(double moment);
+
 // For the frame loop.
 
 /// Begins the next frame.
@@ -25,5 +33,7 @@ void Advance(double seconds);
 double UntilWake();
 /// Lets time pass that belongs to no frame.
 void Rest(double seconds);
+/// Stops or restarts the scene's time. For World::Hold.
+void HoldScene(bool held);
 
 }  // namespace engine::Time

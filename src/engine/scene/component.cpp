@@ -21,6 +21,14 @@ void Component::Refresh() {
     Guard([&] { live ? OnEnabled() : OnDisabled(); });
 }
 
+bool Component::OnSceneTime() const { return !app_time_ && node_ && node_->OnSceneTime(); }
+
+bool Component::Halted() const { return Time::SceneHeld() && OnSceneTime(); }
+
+double Component::Now() const { return OnSceneTime() ? Time::SceneNow() : Time::Now(); }
+
+void Component::WakeAt(double moment) const { OnSceneTime() ? Time::WakeAtScene(moment) : Time::WakeAt(moment); }
+
 void Component::Destroy() { World::Get().DestroyLater(*this); }
 
 void Component::DestroyNow() { World::Get().Destroy(*this); }
@@ -35,9 +43,9 @@ Routine Component::After(double seconds, std::function<void()> action) {
 }
 
 Routine Component::Every(double seconds, std::function<void()> action) {
-    return Run([=]() -> Task<> {
-        for (double next = Time::Now() + seconds;; next += seconds) {
-            co_await Seconds(next - Time::Now());
+    return Run([=, this]() -> Task<> {
+        for (double next = Now() + seconds;; next += seconds) {
+            co_await Seconds(next - Now());
             Guard(action);
         }
     });

@@ -24,6 +24,16 @@ public:
     /// Enabled, on a node that shows: only then does it get its per-frame calls.
     bool Live() const { return live_; }
 
+    /// Whether it goes by the scene's time (Node::OnSceneTime), and not the app's.
+    bool OnSceneTime() const;
+    /// On the scene's time while a hold stops that (World::Hold): it gets no per-frame calls, and its tasks, tweens
+    /// and animator wait where they are.
+    bool Halted() const;
+    /// Seconds of its own time, the scene's or the app's.
+    double Now() const;
+    /// Time::WakeAt for a moment of its own time.
+    void WakeAt(double moment) const;
+
     /// Removes this component alone, at the end of the frame or at once.
     void Destroy();
     void DestroyNow();
@@ -66,9 +76,15 @@ protected:
     virtual void OnLateUpdate() {}
     /// Each time it stops being live, also before OnDestroyed.
     virtual void OnDisabled() {}
+    /// When the scene's time stops or goes on again, on a component that goes by it. What it plays falls silent.
+    virtual void OnHold(bool /*held*/) {}
     /// The app is about to end.
     virtual void OnQuit() {}
     virtual void OnDestroyed() {}
+
+    /// Keeps it on the app's time wherever it is, for one that must go on while its scene is held, as a server
+    /// answers its peers.
+    void KeepAppTime() { app_time_ = true; }
 
 private:
     friend class Node;
@@ -79,7 +95,7 @@ private:
 
     Ref<Node> node_;
     std::vector<Routine> routines_;
-    bool enabled_ = true, created_ = false, live_ = false, started_ = false, dying_ = false;
+    bool enabled_ = true, created_ = false, live_ = false, started_ = false, dying_ = false, app_time_ = false;
 };
 
 /// A component that lasts as long as the app: the owner for work that belongs to no scene.

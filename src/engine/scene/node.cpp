@@ -148,6 +148,12 @@ void Node::BringToFront() {
     if (parent_) SetIndex(parent_->ChildCount());
 }
 
+bool Node::OnSceneTime() const {
+    const Node* node = this;
+    while (!node->scene_time_ && node->parent_ && node->parent_->parent_) node = node->parent_;
+    return node->scene_time_ || !node->kept_;
+}
+
 std::string Node::Path() const { return Parent() ? parent_->Path() + "/" + name : name; }
 
 void Node::Destroy() { World::Get().DestroyLater(*this); }

@@ -90,8 +90,12 @@ public:
     /// The names from the top of the scene down, joined by "/".
     std::string Path() const;
 
-    /// Lets a node at the top of a scene outlive it.
+    /// Lets a node at the top of a scene outlive it. It then goes on the app's time: a hold of the scene leaves it be.
     void KeepAcrossScenes() { kept_ = true; }
+    /// Puts this node and everything under it on the scene's time, also where it outlives scenes: it shows the scene.
+    void FollowSceneTime() { scene_time_ = true; }
+    /// Whether its tasks, tweens, animators, sounds and videos go by the scene's time (Time::SceneNow).
+    bool OnSceneTime() const;
     /// At the end of the frame; until then it is still there.
     void Destroy();
     void DestroyNow();
@@ -159,7 +163,7 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<const Blueprint> blueprint_;
-    bool active_ = true, showing_ = true, kept_ = false, dying_ = false;
+    bool active_ = true, showing_ = true, kept_ = false, dying_ = false, scene_time_ = false;
 };
 
 }  // namespace engine

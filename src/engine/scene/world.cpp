@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/global.h"
+#include "engine/base/time.h"
 
 namespace engine {
 
@@ -101,20 +102,38 @@ void World::StillScene() {
     }
 }
 
+void World::Hold(bool hold) {
+    holds_ += hold ? 1 : -1;
+    const bool held = holds_ > 0;
+    if (held == Time::SceneHeld()) return;
+    Time::HoldScene(held);
+    for (const auto& component : Components()) {
+        if (component && component->OnSceneTime()) Guard([&] { component->OnHold(held); });
+    }
+    if (!held) Time::StayAwake();
+}
+
 void World::RunStarts() {
-    // By index: starting one may show others.
+    // By index: starting one may show others. One that is held starts once it goes on.
+    std::vector<Ref<Component>> waiting;
     for (size_t i = 0; i < unstarted_.size(); ++i) {
         Component* component = unstarted_[i].Get();
-        if (!component || !component->live_ || std::exchange(component->started_, true)) continue;
+        if (!component || !component->live_ || component->started_) continue;
+        if (component->Halted()) {
+            waiting.emplace_back(*component);
+            continue;
+        }
+        component->started_ = true;
         Guard([&] { component->OnStart(); });
     }
-    unstarted_.clear();
+    unstarted_ = std::move(waiting);
 }
 
 void World::CallStarted(void (Component::*call)()) {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* component = components_[i].Get();
-        if (component && component->live_ && component->started_) Guard([&] { (component->*call)(); });
+        if (component && component->live_ && component->started_ && !component->Halted())
+            Guard([&] { (component->*call)(); });
     }
 }
 

@@ -30,6 +30,9 @@ public:
     void ClearScene();
     /// Ends the tasks and tweens of those nodes, for a scene that is on its way out.
     void StillScene();
+    /// Holds the scene, as a panel over it does, or lets it go on: while any hold is on, the scene's time stands still
+    /// and everything that goes by it waits where it is (Component::Halted). Holds are counted.
+    void Hold(bool hold);
 
     // The steps of a frame.
     void RunStarts();
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<Node> root_;
     std::vector<Ref<Component>> components_, unstarted_;
     std::vector<Ref<Object>> doomed_;
+    int holds_ = 0;
     /// Destroyed in this frame: their code may still be on the stack.
     std::vector<std::unique_ptr<Object>> remains_;
 };

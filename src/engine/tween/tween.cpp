@@ -6,6 +6,7 @@
 #include "engine/async/scheduler.h"
 #include "engine/base/global.h"
 #include "engine/base/time.h"
+#include "engine/scene/component.h"
 #include "engine/tween/tween_state.h"
 
 namespace engine {
@@ -147,7 +148,7 @@ void Tweens::Advance(float seconds) {
     // A tween that a callback starts waits for the next frame.
     for (size_t i = 0, count = playing->size(); i < count; ++i) {
         const std::shared_ptr<TweenState> tween = (*playing)[i];
-        if (!IsPlaying(*tween)) continue;
+        if (!IsPlaying(*tween) || tween->owner->Halted()) continue;
         Time::StayAwake();
         try {
             Seek(*tween, tween->elapsed += seconds, *tween);

@@ -38,6 +38,11 @@ void VideoPlayer::Pause() {
     if (stream_) stream_->SetPlaying(false);
 }
 
+void VideoPlayer::OnHold(bool held) {
+    // Going on, the next frame sets the sound going again.
+    if (held && stream_) stream_->SetPlaying(false);
+}
+
 void VideoPlayer::Stop() {
     stream_.reset();
     position_ = 0;

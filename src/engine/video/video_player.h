@@ -41,6 +41,8 @@ public:
 protected:
     void OnUpdate() override;
     void OnDisabled() override { Stop(); }
+    /// While its scene is held it shows where it stands, in silence: its time goes by the frames it gets.
+    void OnHold(bool held) override;
 
 private:
     std::unique_ptr<VideoStream> stream_;

@@ -48,6 +48,9 @@ public:
     /// Raised only when `_simple_handler` has no listener.
     ComplexEvent _complex_handler;
 
+    /// A phone is answered also while the scene is held; what its taps start there waits with the scene.
+    EmbeddedWebServer() { KeepAppTime(); }
+
     /// Queues a text for the phone's next poll.
     void pushEvent(std::string evt) { _push_data.push_back(std::move(evt)); }
 
