@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
 #include "engine/video/video_player.h"
+#include "shell/overlay/menu_manager.h"
 #include "shell/overlay/watchers.h"
 
 namespace {
@@ -112,8 +113,14 @@ protected:
         run.Listen();
         open();
         run.app.TakeSaid();  // the panel's own words
-        const std::string held = Lesson();
+        // The lesson is held at once; the pointer takes a moment to reach the panel.
         run.app.Step(1);
+        const std::string held = Lesson();
+        for (const Ref<Button>& button : FindAll<Button>()) {
+            const bool ring = button->hover_look && button->hover_look->Active();
+            EXPECT_FALSE(ring && button->OnSceneTime())
+                << button->Self()->Path() << " shows the focus behind the panel";
+        }
         int awake = 0;
         for (int frame = 0; frame < 30 * 60; ++frame) {
             run.app.Frames(1);
@@ -157,8 +164,14 @@ TEST_P(PanelHold, TheRestReminderHoldsTheLessonAndItGoesOnWhereItWas) {
     {
         Run reminded(GetParam());
         const Ref<Node> reminder = reminded.app.Node("MenuCanvas/timelimit");
+        const RootScene::MenuManager& menu = reminded.app.Node("MenuCanvas")->Get<RootScene::MenuManager>();
         Hold(
-            reminded, [&] { reminder->Show(); },
+            reminded,
+            [&] {
+                // As when its minutes are up.
+                reminder->Show();
+                menu.mih->AttachOrTopNavi(reminder->Find<input::ICursorNavi>());
+            },
             [&] { reminded.app.Node("MenuCanvas")->Get<RootScene::RestReminder>().ResetTimeLimit(); });
         reminded.app.Step(kAfter);
         held = reminded.State();

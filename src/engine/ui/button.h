@@ -25,8 +25,15 @@ protected:
     void OnEnabled() override;
     void OnLateUpdate() override { ShowLooks(); }
     void OnDisabled() override;
-    void OnPointerEnter() override { hovered_ = true; }
-    void OnPointerExit() override { hovered_ = false; }
+    // At once too: the ring goes with the pointer also from a button whose scene is held, and so gets no late update.
+    void OnPointerEnter() override {
+        hovered_ = true;
+        ShowLooks();
+    }
+    void OnPointerExit() override {
+        hovered_ = false;
+        ShowLooks();
+    }
 
     /// Makes what shows agree with the state, once a frame.
     virtual void ShowLooks();
