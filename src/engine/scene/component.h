@@ -38,7 +38,7 @@ public:
     void Destroy();
     void DestroyNow();
 
-    /// Runs a task up to its first wait and owns it from then on.
+    /// Runs a task up to its first wait and owns it from then on; while it is Halted, that first step waits too.
     /// It ends silently when this component is destroyed or its node is hidden; its failure is a fault.
     Routine Run(Task<> task);
     /// The same for a coroutine lambda, which is kept alive with its captures: `Run([this]() -> Task<> { ... });`
