@@ -88,15 +88,35 @@ void Leave(Player& child, const std::string& answer) {
     ASSERT_TRUE(child.AwaitTurn());
 }
 
-}  // namespace
+/// Confirm pressed twice on the leave button, as small children do, changes nothing.
+void LeaveByMistake(Player& child) {
+    const bool pairing = Shows(child, "playmode/QRCodePanel"), parents_turn = ParentsTurn(child);
+    const int stars = child.app.Stars();
+    const std::vector<std::string> screen = child.app.Texts();
+    child.Press("playmode/single");
+    child.app.Key("ok");
+    ASSERT_TRUE(child.AwaitTurn());
+    ASSERT_FALSE(Shows(child, "playmode/quitDoubleModePanel"));
+    ASSERT_TRUE(Shows(child, "playmode/single")) << "a second confirm on the leave button ended playing together";
+    ASSERT_EQ(Shows(child, "playmode/QRCodePanel"), pairing);
+    ASSERT_EQ(ParentsTurn(child), parents_turn);
+    ASSERT_EQ(child.app.Stars(), stars);
+    ASSERT_EQ(child.app.Texts(), screen);
+}
 
-void Pair(Player& child) {
-    child.Press("playmode/double");
+void Scan(Player& child) {
     ASSERT_TRUE(Shows(child, "playmode/QRCodePanel"));
     child.phone.Load();
     ASSERT_TRUE(child.AwaitTurn());
     ASSERT_FALSE(Shows(child, "playmode/QRCodePanel"));
     ASSERT_EQ(child.app.Stars(), 0);
+}
+
+}  // namespace
+
+void Pair(Player& child) {
+    child.Press("playmode/double");
+    Scan(child);
 }
 
 void PlayAlone(const Game& game) {
@@ -128,10 +148,13 @@ void PlayWithPhone(const Game& game) {
     for (const char* rubbish : {"", "x", "-1", "99"}) child.phone.Tap(rubbish);
     ASSERT_NO_FATAL_FAILURE(Leave(child, "NO"));
     ASSERT_EQ(ParentsTurn(child), parents_turn) << "an op that was not offered, or a cancelled leave, changed the game";
+    ASSERT_NO_FATAL_FAILURE(LeaveByMistake(child));
 
     ASSERT_NO_FATAL_FAILURE(Leave(child, "OK"));
     ASSERT_FALSE(Shows(child, "playmode/parentPanel") || Shows(child, "playmode/waitq"));
-    ASSERT_NO_FATAL_FAILURE(Pair(child));
+    child.Press("playmode/double");
+    ASSERT_NO_FATAL_FAILURE(LeaveByMistake(child));
+    ASSERT_NO_FATAL_FAILURE(Scan(child));
     PlayToTheEnd(child, game, "7-together");
 }
 
