@@ -62,10 +62,10 @@ export function sendOp(op) {
     return push(`/push?op=${encodeURIComponent(encodeURIComponent(op))}`, {}, "sent");
 }
 
-/** Sends the whole drawing and tells whether it arrived. */
-export function sendStrokes(strokes) {
+/** Sends the whole drawing, for the TV's sheet of that number if there is one, and tells whether it arrived. */
+export function sendStrokes(strokes, sheet = null) {
     const options = { method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify(strokes) };
-    return push("/push", options, "drawing");
+    return push(sheet === null ? "/push" : `/push?sheet=${sheet}`, options, "drawing");
 }
 
 export function sleep(ms) {
