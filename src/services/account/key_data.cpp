@@ -57,6 +57,21 @@ AnonymousRecord RequestFor(const std::string& session, const std::string& key) {
     return {{"session_token", session}, {"app_tag", AppConfig::Tag}, {"key", key}};
 }
 
+/// Two values of one key, the second newer. When both are records of counts ({"0":3,"2":1}, the stars), each member
+/// keeps the higher count, so that what one TV could not send never lowers what another saved; otherwise the newer
+/// value stands.
+std::string MergeData(const std::string& older, const std::string& newer) {
+    using Counts = json::OrderedMap<int>;
+    std::optional<Counts> merged = JsonMapper::TryToObject<Counts>(older);
+    const std::optional<Counts> added = JsonMapper::TryToObject<Counts>(newer);
+    if (!merged || !added) return newer;
+    for (const auto& [name, count] : *added) {
+        int& best = (*merged)[name];
+        best = std::max(best, count);
+    }
+    return JsonMapper::ToJson(*merged);
+}
+
 /// A reply that arrives after a logout must not hand the account's value to the next user.
 bool StillTheSession(const std::optional<std::string>& session) { return State().s_session_token == session; }
 
@@ -126,18 +141,6 @@ Task<> AddToSet(std::string key, std::vector<std::string> values, Callback<> cb_
 }
 
 }  // namespace
-
-std::string MergeData(const std::string& older, const std::string& newer) {
-    using Counts = json::OrderedMap<int>;
-    std::optional<Counts> merged = JsonMapper::TryToObject<Counts>(older);
-    const std::optional<Counts> added = JsonMapper::TryToObject<Counts>(newer);
-    if (!merged || !added) return newer;
-    for (const auto& [name, count] : *added) {
-        int& best = (*merged)[name];
-        best = std::max(best, count);
-    }
-    return JsonMapper::ToJson(*merged);
-}
 
 Task<> SaveData(std::string key, std::string data) {
     if (!IsLoggedIn()) co_return KeepUnsent(std::nullopt, key, data);

@@ -38,9 +38,4 @@ void SendUnsentData();
 /// LoadData, or when that fails, the device's own value: the mirror, with whatever the server has not taken.
 engine::Task<std::string> LoadDataOrLocal(std::string key, Freshness force_update);
 
-/// Two values of one key, the second newer. When both are records of counts ({"0":3,"2":1}, the stars), each member
-/// keeps the higher count, so that a value one TV could not send never lowers what another saved; otherwise the
-/// newer value stands.
-std::string MergeData(const std::string& older, const std::string& newer);
-
 }  // namespace CacheHelper
