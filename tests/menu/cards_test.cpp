@@ -65,11 +65,16 @@ TEST_F(Cards, OpenTheirUnitAndHaveTheFocusAfterIt) {
     EXPECT_TRUE(WhollyOnScreen(7));
 }
 
-TEST_F(Cards, StillOpenWhenTheStarsCannotBeRead) {
+TEST_F(Cards, ShowTheStarsOfThisTvWhenTheServerFailsAndStillOpen) {
     StartInMenu();
+    Prefs::SetString("key_data:stars", R"({"0":2,"2":1})");
     CacheHelper::SaveCredential(5, "token", "a session that the server does not know");
     app->LoadScene("RootScene");
-    ASSERT_TRUE(app->StepUntil([&] { return log.Has("cannot read the stars"); }, 5));
+    ASSERT_TRUE(app->StepUntil([&] { return log.Has("this device's own value serves"); }, 5));
+    app->Step(0.5);
+    EXPECT_EQ(StarsOn(1), 2);
+    EXPECT_EQ(StarsOn(2), 0);
+    EXPECT_EQ(StarsOn(3), 1);
     app->Key("ok");
     EXPECT_THAT(app->Location(), ElementsAre(0, _));
 }
