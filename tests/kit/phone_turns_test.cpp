@@ -281,4 +281,22 @@ TEST(PhoneTurns, APicturePageSaysWhatTheParentChoosesAndNamesEachPicture) {
     phone.Shot("bouquets");
 }
 
+TEST(PhoneTurns, EveryPicturePageHasItsHeadingAndItsNames) {
+    for (const char* scene : {"bin_lids", "toy_cars", "claw_machine", "find_the_house", "clown_boxes", "city_route",
+                              "block_pictures", "measure_length"}) {
+        Player child(scene);
+        Browser phone(child.app);
+        ASSERT_TRUE(child.AwaitTurn());
+        child.Press("playmode/double");
+        phone.Open();
+        phone.Until("turn");
+        const json page = phone.Do("named");
+        EXPECT_NE(page["heading"], "") << scene;
+        EXPECT_THAT(page["buttons"], Each(testing::ResultOf([](const json& b) { return b["name"]; }, Not(""))))
+            << scene;
+        EXPECT_FALSE(page["sideways"]) << scene;
+        phone.Shot(scene);
+    }
+}
+
 }  // namespace

@@ -32,7 +32,8 @@ input::TvState PlayTogether::Describe() const {
             case Stage::Pairing: return "pairing";
             case Stage::Paired: break;
         }
-        return game_.WaitsForParent() ? "parent" : "child";
+        // While the child decides whether to leave, the TV holds a tap back.
+        return game_.WaitsForParent() && !switch_->quitcheck->Active() ? "parent" : "child";
     };
     return {.game = game_number_, .turn = turn(), .taken = taken_};
 }
