@@ -51,10 +51,12 @@ TEST(PlayingTogether, ATapWaitsWhileTheLeaveConfirmationShows) {
     child.phone.Load();
     child.app.Step(5);
     EXPECT_EQ(TextOn(child.Find("sum")), "");
+    EXPECT_THAT(child.phone.Request("state").body, testing::HasSubstr(R"("turn":"child","taken":0)"));
 
     child.Press("playmode/quitDoubleModePanel/quitDoubleModeNO");
     ASSERT_TRUE(child.AwaitTurn());
     EXPECT_EQ(ValueOf(TextOn(child.Find("sum"))), 7);
+    EXPECT_THAT(child.phone.Request("state").body, testing::HasSubstr(R"("taken":1)"));
 }
 
 TEST(PlayingTogether, TheStopwatchRunsFromPairingToLeaving) {

@@ -46,7 +46,9 @@ protected:
     virtual bool ParentPosesQuestions() const { return true; }
     /// Empties the scene before that wait.
     virtual void ClearForParent() {}
-    /// A tap that comes while the child's input is open. It is ignored unless a game has a use for it.
+    /// Whether, when playing together, the parent may choose while the child's input is open. OnPhoneChoice then
+    /// takes every such tap.
+    virtual bool ParentChoosesMeanwhile() const { return false; }
     virtual void OnPhoneChoice(const PhoneChoice&) {}
 
     void UseAskAgain();
@@ -83,6 +85,8 @@ protected:
     virtual engine::Task<> Help();
     /// The answer panel, then `pause` seconds, then the next part.
     engine::Task<> ShowAnswerAndLeave(float pause);
+    /// The last question has been solved; the ending follows.
+    void GameOver() { over_ = true; }
 
     // Playing together.
 
@@ -114,15 +118,18 @@ private:
     friend class PlayTogether;
 
     bool AtRest() const { return input_open_ || awaiting_parent_; }
+    bool Over() const { return over_; }
+    bool WaitsForParent() const { return awaiting_parent_ || (input_open_ && ParentChoosesMeanwhile()); }
     void SyncInput(engine::Ref<engine::Node> focus);
     void Refocus();
-    void TakePhoneChoice(const PhoneChoice& choice);
+    /// Says whether the game has taken it.
+    bool TakePhoneChoice(const PhoneChoice& choice);
 
     engine::Routine step_;
     engine::Ref<engine::Button> ask_again_;
     engine::Ref<PlayTogether> together_;
     std::optional<PhoneChoice> tapped_;
-    bool input_open_ = false, awaiting_parent_ = false, developer_keys_ = false;
+    bool input_open_ = false, awaiting_parent_ = false, developer_keys_ = false, over_ = false;
 };
 
 }  // namespace kit

@@ -56,7 +56,9 @@ void TimedQuiz::AgainBtnClick() { StartOver(); }
 
 Task<> TimedQuiz::Solve(Ref<Node> option) {
     co_await DoTrue(option);
-    co_await (++ti_index < kQuestions ? NextQuestion() : DelayNext());
+    if (++ti_index < kQuestions) co_return co_await NextQuestion();
+    GameOver();
+    co_await DelayNext();
 }
 
 Task<> TimedQuiz::Miss(Ref<Node> option) {
