@@ -159,7 +159,9 @@ function outcomeHolds() {
         outcome = { state: "sent", text: "", tv };
         return true;
     }
-    return tv.game === outcome.tv.game && tv.turn === outcome.tv.turn && tv.taken === outcome.tv.taken;
+    if (tv.game !== outcome.tv.game || tv.taken !== outcome.tv.taken) return false;
+    // A tap that was taken stays said while the child answers it, however soon the TV moved on to the child.
+    return tv.turn === outcome.tv.turn || (outcome.state === "sent" && tv.turn === "child");
 }
 
 function show() {
