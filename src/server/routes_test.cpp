@@ -256,6 +256,27 @@ TEST_F(RoutesTest, TracesAndDevicesStayWithinTheirBudget) {
     EXPECT_EQ(count("devices", fmt::format("id = 'tv{}'", kBundles - 1)), 1);
 }
 
+TEST_F(RoutesTest, ABundleOfManyTinyRecordsIsQuickAndKeepsItsNewest) {
+    json traces = json::array();
+    for (int record = 0; record < 50'000; ++record) traces.push_back({{"n", record}});
+    const json bundle = {{"device_id", std::string(1000, 'd')},
+                         {"device_info", ""},
+                         {"app_info", std::string(1000, 'a')},
+                         {"traces", traces}};
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Post("/tracer/v1/upload2_h", bundle).status, kOk);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+
+    // Each record would take 2 kB with its device and app: the oldest made way within the upload.
+    engine::Database database(folder / "data/server.db");
+    const auto has = [&](int record) {
+        return !database.Run("SELECT 1 FROM traces WHERE record = ?", {fmt::format(R"({{"n":{}}})", record)}).empty();
+    };
+    EXPECT_TRUE(has(49'999));
+    EXPECT_FALSE(has(0));
+    EXPECT_LT(fs::file_size(folder / "data/server.db"), 20u << 20);
+}
+
 TEST_F(RoutesTest, ARecordFollowsItsFile) {
     const std::string file = folder / "content/ott/a b.ab";
     WriteFile(file, "abc");
