@@ -33,6 +33,7 @@ public:
 
     /// This listener's origin for a client that knows the machine as `host`.
     std::string Url(const std::string& host) const;
+    int Port() const { return port_; }
 
 private:
     struct FreeTls {

@@ -12,7 +12,10 @@
 
 #include "engine/base/descriptor.h"
 #include "engine/base/error.h"
+#include "engine/net/addresses.h"
 #include "server/gate.h"
+#include "server/message.h"
+#include "server/phone_origin.h"
 #include "server/testing/scan_qr.h"
 
 namespace littlesums {
@@ -279,9 +282,42 @@ TEST_F(ServerTest, ServesHttpsOnAllAddressesWithACertificate) {
     const std::string origin = fmt::format("https://127.0.0.2:{}", PortOf(server.Url()));
     Client tv(origin);
     tv.set_ca_cert_path(options.cert_file);
+    const auto addresses = engine::OwnAddresses();
+    if (std::ranges::all_of(addresses, server::IsLoopback)) {
+        EXPECT_EQ(tv.Post("/ott/v1/get_wxpublic_code")->status, 503) << "a code that no phone could use";
+        return;
+    }
     const Qr qr = ShowQr(tv);
-    EXPECT_EQ(qr.link, origin + qr.page);
+    // The TV knows the server by a loopback address, which would lead a phone nowhere.
+    EXPECT_EQ(qr.link, server::PhoneOrigin("", "https", PortOf(server.Url()), addresses) + qr.page);
+    EXPECT_FALSE(server::IsLoopback(qr.link.substr(8, qr.link.rfind(':') - 8))) << qr.link;
     EXPECT_THAT(tv.Get(qr.page)->get_header_value("Set-Cookie"), HasSubstr("Secure"));
+}
+
+TEST(PhoneOrigin, NeverNamesLoopback) {
+    const std::vector<std::string> lan = {"192.168.1.5", "127.0.0.1"}, none = {"127.0.0.1"};
+    const std::tuple<std::string, std::string, std::vector<std::string>, std::string> cases[] = {
+        {"https://tv.home:4430", "https", lan, "https://tv.home:4430"},
+        {"https://192.168.1.9:4430", "https", none, "https://192.168.1.9:4430"},
+        {"https://127.0.0.2:4430", "https", lan, "https://192.168.1.5:4430"},
+        {"https://LocalHost:4430", "https", lan, "https://192.168.1.5:4430"},
+        {"https://[::1]:4430", "https", lan, "https://192.168.1.5:4430"},
+        {"https://[::ffff:127.0.0.1]:4430", "https", lan, "https://192.168.1.5:4430"},
+        {"https://0.0.0.0:4430", "https", lan, "https://192.168.1.5:4430"},
+        {"https://", "https", lan, "https://192.168.1.5:4430"},
+        {"", "http", {"127.0.0.1", "10.0.0.2"}, "http://10.0.0.2:4430"},
+    };
+    for (const auto& [tv, scheme, addresses, phone] : cases) {
+        EXPECT_EQ(server::PhoneOrigin(tv, scheme, 4430, addresses), phone) << tv;
+    }
+    for (const std::string tv : {"", "https://localhost:4430"}) {
+        try {
+            server::PhoneOrigin(tv, "https", 4430, none);
+            ADD_FAILURE() << "a code that leads nowhere";
+        } catch (const server::Refusal& refusal) {
+            EXPECT_EQ(refusal.status, 503);
+        }
+    }
 }
 
 TEST_F(ServerTest, RefusesAPortInUse) {
