@@ -31,13 +31,15 @@ constexpr size_t kMaxHeadBytes = 64 << 10;
 // The excess of a body that is too big is read and dropped: a client that is cut off while it sends never sees the
 // answer.
 constexpr size_t kMaxDroppedBytes = 4 * Gate::kMaxBodyBytes;
-constexpr size_t kMaxWaiting = 512;  // Beyond, the connection that has waited longest makes way.
+constexpr size_t kMaxWaiting = 512;            // Beyond, the connection that has waited longest makes way.
+constexpr size_t kMaxWaitingBytes = 64 << 20;  // Of all the requests that are not whole yet; beyond, 503.
 constexpr size_t kRequestsPerConnection = 100;
 constexpr int kStalledReaderMilliseconds = 600'000;  // A paused video stops reading and keeps its connection.
 constexpr size_t kReadBytes = 64 << 10;
 
 constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr char kMalformed[] = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+constexpr char kBusy[] = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 constexpr char kTooLarge[] = "HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
 bool SameText(string_view a, string_view b) {
@@ -49,21 +51,21 @@ string_view Trimmed(string_view text) {
     return first == text.npos ? "" : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
 }
 
-/// How much of a request has arrived.
+/// How much of a request has arrived, and where reading it goes on when more comes.
 struct Measure {
     enum { Partial, Whole, TooLarge, Malformed } arrival = Partial;
     size_t size = 0;                 ///< Of the whole request, once it is whole.
     size_t head = 0;                 ///< Of its request line and headers, once they are in; 0 before.
     std::optional<uint64_t> length;  ///< Its Content-Length.
-    bool chunked = false;
+    bool chunked = false, other_coding = false;
     size_t expect = string_view::npos;  ///< Where an "Expect: 100-continue" line starts.
+    size_t next = 0;                    ///< The line of the head, or the chunk of the body, not yet read.
 };
 
-/// Where a chunked body that starts at `at` ends.
-void MeasureChunks(string_view bytes, size_t at, Measure& measure) {
-    const size_t start = at;
-    for (;;) {
-        if (at - start > Gate::kMaxBodyBytes) {
+/// Reads on to the end of a chunked body.
+void MeasureChunks(string_view bytes, Measure& measure) {
+    for (size_t& at = measure.next;;) {
+        if (at - measure.head > Gate::kMaxBodyBytes) {
             measure.arrival = Measure::TooLarge;
             return;
         }
@@ -84,76 +86,80 @@ void MeasureChunks(string_view bytes, size_t at, Measure& measure) {
             measure.arrival = Measure::Malformed;
             return;
         }
-        at = line_end + 2;
         if (size == 0) {
             // Trailers, up to an empty line.
-            for (size_t end = bytes.find("\r\n", at); end != bytes.npos; end = bytes.find("\r\n", at = end + 2)) {
-                if (end == at) {
+            for (size_t trailer = line_end + 2;;) {
+                const size_t trailer_end = bytes.find("\r\n", trailer);
+                if (trailer_end == bytes.npos) return;
+                if (trailer_end == trailer) {
                     measure.arrival = Measure::Whole;
-                    measure.size = end + 2;
+                    measure.size = trailer_end + 2;
                     return;
                 }
+                trailer = trailer_end + 2;
             }
-            return;
         }
-        if (bytes.size() < at + size + 2) return;
-        if (bytes.substr(at + size, 2) != "\r\n") {
+        if (bytes.size() < line_end + 2 + size + 2) return;
+        if (bytes.substr(line_end + 2 + size, 2) != "\r\n") {
             measure.arrival = Measure::Malformed;
             return;
         }
-        at += size + 2;
+        at = line_end + 2 + size + 2;
     }
 }
 
 /// Reads the head as the library does: lines end in a line feed, and the head with an empty line that ends in CRLF.
-Measure MeasureRequest(string_view bytes) {
-    Measure measure;
+void MeasureHead(string_view bytes, Measure& measure) {
     const auto partial = [&] {
         if (bytes.size() > kMaxHeadBytes) measure.arrival = Measure::Malformed;
-        return measure;
     };
-    size_t at = bytes.find('\n');
-    if (at == bytes.npos) return partial();
-    ++at;
-    bool other_coding = false;
-    for (;;) {
+    if (measure.next == 0) {
+        const size_t request_line = bytes.find('\n');
+        if (request_line == bytes.npos) return partial();
+        measure.next = request_line + 1;
+    }
+    for (size_t& at = measure.next;; at = bytes.find('\n', at) + 1) {
         const size_t end = bytes.find('\n', at);
         if (end == bytes.npos || end >= kMaxHeadBytes) return partial();
         const string_view line = bytes.substr(at, end + 1 - at);
         if (line == "\r\n") break;
         const size_t colon = line.find(':');
-        if (colon != line.npos && line.ends_with("\r\n")) {
-            const string_view name = line.substr(0, colon),
-                              value = Trimmed(line.substr(colon + 1, line.size() - colon - 3));
-            if (SameText(name, "Content-Length") && !measure.length) {
-                uint64_t length = 0;
-                const auto [last, error] = std::from_chars(value.data(), value.data() + value.size(), length);
-                if (value.empty() || last != value.data() + value.size()) {
-                    measure.arrival = error == std::errc::result_out_of_range ? Measure::TooLarge : Measure::Malformed;
-                    return measure;
-                }
-                measure.length = length;
-            } else if (SameText(name, "Transfer-Encoding")) {
-                measure.chunked = SameText(value, "chunked");
-                other_coding = !measure.chunked;
-            } else if (SameText(name, "Expect") && SameText(value, "100-continue")) {
-                measure.expect = at;
+        if (colon == line.npos || !line.ends_with("\r\n")) continue;
+        const string_view name = line.substr(0, colon),
+                          value = Trimmed(line.substr(colon + 1, line.size() - colon - 3));
+        if (SameText(name, "Content-Length") && !measure.length) {
+            uint64_t length = 0;
+            const auto [last, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+            if (value.empty() || last != value.data() + value.size()) {
+                measure.arrival = error == std::errc::result_out_of_range ? Measure::TooLarge : Measure::Malformed;
+                return;
             }
+            measure.length = length;
+        } else if (SameText(name, "Transfer-Encoding")) {
+            measure.chunked = SameText(value, "chunked");
+            measure.other_coding = !measure.chunked;
+        } else if (SameText(name, "Expect") && SameText(value, "100-continue")) {
+            measure.expect = at;
         }
-        at = end + 1;
     }
-    measure.head = at + 2;
-    if (other_coding) {
+    measure.head = measure.next += 2;
+}
+
+/// Reads on from where the last look stopped, so that a request that comes a byte at a time is read once.
+void MeasureRequest(string_view bytes, Measure& measure) {
+    if (measure.arrival != Measure::Partial) return;
+    if (!measure.head) MeasureHead(bytes, measure);
+    if (!measure.head || measure.arrival != Measure::Partial) return;
+    if (measure.other_coding) {
         measure.arrival = Measure::Malformed;
     } else if (measure.chunked) {
-        MeasureChunks(bytes, measure.head, measure);
+        MeasureChunks(bytes, measure);
     } else if (measure.length.value_or(0) > Gate::kMaxBodyBytes) {
         measure.arrival = Measure::TooLarge;
     } else if (bytes.size() >= measure.head + measure.length.value_or(0)) {
         measure.arrival = Measure::Whole;
         measure.size = measure.head + measure.length.value_or(0);
     }
-    return measure;
 }
 
 bool WaitFor(int socket, short events, int milliseconds) {
@@ -192,6 +198,7 @@ struct Gate::Connection {
     std::optional<size_t> dropping;  ///< Bytes of a body that is too large still to be dropped.
     bool ended = false;              ///< The client sends nothing more.
     bool wants_to_write = false;     ///< TLS must write before it can read on.
+    bool crowded = false;            ///< Its bytes would take the waiting requests past their memory.
     size_t answered = 0;
 
     /// Writes as much as it can within `milliseconds`; -1 when it cannot write at all.
@@ -339,6 +346,7 @@ void Gate::Run() {
             epoll_event event{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = connection->socket}};
             epoll_ctl(epoll_, EPOLL_CTL_ADD, connection->socket, &event);
             waiting_.emplace(connection->socket, connection);
+            waiting_bytes_ += connection->bytes.size();
             // The next request may be here already, in part or whole.
             if (!connection->bytes.empty()) connection->deadline = Clock::now() + kRequestTime;
             Progress(connection);
@@ -381,15 +389,17 @@ void Gate::Welcome(int socket) {
 void Gate::Progress(const Shared& connection) {
     Connection& c = *connection;
     const bool open = Receive(c);
+    if (c.crowded) return Refuse(connection, kBusy);
     if (c.dropping) {
         if (!open || *c.dropping == 0) Refuse(connection, kTooLarge);
         return;
     }
-    c.measure = MeasureRequest(c.bytes);
+    MeasureRequest(c.bytes, c.measure);
     switch (c.measure.arrival) {
         case Measure::Whole:
             epoll_ctl(epoll_, EPOLL_CTL_DEL, c.socket, nullptr);
             waiting_.erase(c.socket);
+            waiting_bytes_ -= c.bytes.size();
             workers_->enqueue([this, connection] { Serve(connection); });
             return;
         case Measure::TooLarge: {
@@ -397,6 +407,7 @@ void Gate::Progress(const Shared& connection) {
             const size_t declared = c.measure.length && !c.measure.chunked ? c.measure.head + *c.measure.length : 0;
             const size_t budget = std::min(declared, kMaxDroppedBytes);
             c.dropping = budget - std::min(budget, c.bytes.size());
+            waiting_bytes_ -= c.bytes.size();
             c.bytes.clear();
             if (!open || *c.dropping == 0) Refuse(connection, kTooLarge);
             return;
@@ -459,7 +470,12 @@ bool Gate::Receive(Connection& c) {
             *c.dropping -= std::min(*c.dropping, static_cast<size_t>(count));
             if (*c.dropping == 0) return true;
         } else {
+            if (waiting_bytes_ + count > kMaxWaitingBytes) {
+                c.crowded = true;
+                return false;
+            }
             c.bytes.append(scratch_.data(), count);
+            waiting_bytes_ += count;
             // Enough to tell that it is too large, or malformed.
             if (c.bytes.size() > kMaxHeadBytes + kMaxBodyBytes + kReadBytes) return true;
         }
@@ -473,7 +489,7 @@ void Gate::Refuse(Shared connection, const char* reply) {
 }
 
 void Gate::Close(Shared connection) {
-    waiting_.erase(connection->socket);
+    if (waiting_.erase(connection->socket)) waiting_bytes_ -= connection->bytes.size();
     Forget(*connection);
 }
 

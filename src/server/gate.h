@@ -23,7 +23,8 @@ namespace littlesums::server {
 
 /// One thread reads every connection until its request has arrived whole, head and body, and only then hands it to
 /// one of the workers, which answers it. A request that is not whole within `kRequestTime` of its first byte is cut
-/// off, and so is a connection that sends nothing for `kIdleTime`. Bodies over `kMaxBodyBytes` get 413.
+/// off, and so is a connection that sends nothing for `kIdleTime`. Bodies over `kMaxBodyBytes` get 413, and so that
+/// many clients at once cannot fill the memory, a request gets 503 when those waiting hold too much already.
 class Gate {
 public:
     static constexpr auto kRequestTime = std::chrono::seconds(5);
@@ -68,6 +69,7 @@ private:
 
     // The gate's own thread alone touches these.
     std::unordered_map<int, Shared> waiting_;
+    size_t waiting_bytes_ = 0;  ///< What the connections in `waiting_` have read.
     std::vector<char> scratch_;
 
     std::mutex handover_mutex_;

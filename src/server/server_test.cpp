@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -243,14 +244,18 @@ TEST_F(ServerTest, ARequestMayComeInPartsOrWithOthers) {
         {"POST /ott/v1/login HTTP/1.1\r\n" + std::string(100'000, 'X') + "\r\n\r\n", {"HTTP/1.1 400"}},
     };
     for (const auto& [request, replies] : cases) {
-        SCOPED_TRACE(request.substr(0, 60));
-        const auto socket = Connect(PortOf(server.Url()));
-        SendText(socket, request);
-        const std::string reply = ReadAll(socket);
-        size_t at = 0;
-        for (const std::string& part : replies) {
-            at = reply.find(part, at);
-            ASSERT_NE(at, reply.npos) << part << " in " << reply;
+        for (const size_t piece : {request.size(), size_t{7}}) {
+            SCOPED_TRACE(fmt::format("{} in pieces of {}", request.substr(0, 60), piece));
+            const auto socket = Connect(PortOf(server.Url()));
+            const int on = 1;
+            setsockopt(*socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            for (size_t at = 0; at < request.size(); at += piece) SendText(socket, request.substr(at, piece));
+            const std::string reply = ReadAll(socket);
+            size_t at = 0;
+            for (const std::string& part : replies) {
+                at = reply.find(part, at);
+                ASSERT_NE(at, reply.npos) << part << " in " << reply;
+            }
         }
     }
 
@@ -266,6 +271,25 @@ TEST_F(ServerTest, ARequestMayComeInPartsOrWithOthers) {
     const std::string reply = ReadAll(socket);
     EXPECT_THAT(reply, HasSubstr("HTTP/1.1 401"));
     EXPECT_THAT(reply, testing::Not(HasSubstr("100 Continue")));
+}
+
+TEST_F(ServerTest, ManyBigRequestsAtOnceCannotFillTheMemory) {
+    const Server server(options);
+    // Each sends all but the last byte of a 4 MB body; together they would hold 68 MB.
+    const std::string head = "POST /tracer/v1/upload2_h HTTP/1.1\r\nContent-Length: 4000000\r\n\r\n";
+    std::vector<engine::Descriptor> big;
+    for (int i = 0; i < 17; ++i) {
+        big.push_back(Connect(PortOf(server.Url())));
+        SendText(big.back(), head + std::string(3'999'999, ' '));
+    }
+    // Cut off while it sends, it may see the 503 or only the end of the connection.
+    const std::string reply = ReadAll(big.back());
+    EXPECT_TRUE(reply.empty() || reply.starts_with("HTTP/1.1 503")) << reply;
+    char byte = 0;
+    const ssize_t more = recv(*big.back(), &byte, 1, MSG_DONTWAIT);
+    EXPECT_TRUE(more == 0 || (more < 0 && errno != EAGAIN)) << "still open";
+    Client tv(server.Url());
+    EXPECT_EQ(tv.Get("/content/ott/digits")->body, "0123456789");
 }
 
 TEST_F(ServerTest, ServesHttpsOnAllAddressesWithACertificate) {
