@@ -32,7 +32,8 @@ bool IsLoopback(std::string host) {
     in6_addr ip6{};
     if (inet_pton(AF_INET6, host.c_str(), &ip6) == 1) {
         return IN6_IS_ADDR_LOOPBACK(&ip6) || IN6_IS_ADDR_UNSPECIFIED(&ip6) ||
-               (IN6_IS_ADDR_V4MAPPED(&ip6) && (ip6.s6_addr[12] == 127 || IN6_IS_ADDR_UNSPECIFIED(&ip6)));
+               (IN6_IS_ADDR_V4MAPPED(&ip6) && IsLoopback(fmt::format("{}.{}.{}.{}", ip6.s6_addr[12], ip6.s6_addr[13],
+                                                                     ip6.s6_addr[14], ip6.s6_addr[15])));
     }
     return false;
 }

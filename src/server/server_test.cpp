@@ -328,6 +328,8 @@ TEST(PhoneOrigin, NeverNamesLoopback) {
         {"https://[::1]:4430", "https", lan, "https://192.168.1.5:4430"},
         {"https://[::ffff:127.0.0.1]:4430", "https", lan, "https://192.168.1.5:4430"},
         {"https://0.0.0.0:4430", "https", lan, "https://192.168.1.5:4430"},
+        {"https://[::ffff:0.0.0.0]:4430", "https", lan, "https://192.168.1.5:4430"},
+        {"https://[::ffff:192.168.1.9]:4430", "https", none, "https://[::ffff:192.168.1.9]:4430"},
         {"https://", "https", lan, "https://192.168.1.5:4430"},
         {"", "http", {"127.0.0.1", "10.0.0.2"}, "http://10.0.0.2:4430"},
     };
