@@ -106,7 +106,7 @@ TEST_F(LoginPages, ANumberAndItsCodeLogInByRemoteAlone) {
     EXPECT_FALSE(log.Has(*CacheHelper::State().s_session_token));
 }
 
-TEST_F(LoginPages, TheKeyboardTypesWhereTheFocusIsAndASwitchedOffButtonIsNoFocus) {
+TEST_F(LoginPages, TheKeyboardTypesIntoTheFieldThatHasTheFocus) {
     OpenPhonePanel();
     const auto type = [&](const std::string& digits) {
         for (const char digit : digits) app->Key(std::string(1, digit));
@@ -121,9 +121,15 @@ TEST_F(LoginPages, TheKeyboardTypesWhereTheFocusIsAndASwitchedOffButtonIsNoFocus
     type("7");
     EXPECT_EQ(text("number"), "1380013");
     EXPECT_EQ(text("code"), "427") << "a field that was being edited gives the keys up with the focus";
-    Reach("手机号登录/number");
-    type("8000");
+    Reach("手机号登录/keys/4");
+    type("5");
+    EXPECT_EQ(text("code"), "4275") << "away from the fields, where the keys on the screen go";
+}
 
+TEST_F(LoginPages, AButtonThatIsSwitchedOffIsNoFocus) {
+    OpenPhonePanel();
+    Press("手机号登录/number");
+    KeyIn("13800138000");
     Press("手机号登录/ask");
     ASSERT_TRUE(app->StepUntil([&] { return Shows("59s"); }, 1.5));
     EXPECT_EQ(app->Focus(), Page("手机号登录/code"));
@@ -133,7 +139,7 @@ TEST_F(LoginPages, TheKeyboardTypesWhereTheFocusIsAndASwitchedOffButtonIsNoFocus
     }
     Reach("手机号登录/code");
     app->Key("ok");
-    EXPECT_TRUE(Shows("427|"));
+    EXPECT_TRUE(Page("手机号登录/code")->Get<InputField>().Editing());
 }
 
 TEST_F(LoginPages, ErasingWithTheKeyboardDoesNotQuit) {
