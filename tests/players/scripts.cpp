@@ -31,6 +31,10 @@ void MissEightTimes(Player& child, const Game& game) {
         const int helps = child.Helps();
         Miss(child, game);
         if (tries == 1) child.Shot("2-wrong");
+        if (tries == 4 && game.help != Help::Never) {
+            child.app.StepUntil([&] { return Shows(child, "error") || child.app.Focus() || child.Ended(); });
+            if (Shows(child, "error")) child.app.Step(0.5), child.Shot("2-help");
+        }
         ASSERT_TRUE(child.AwaitTurn()) << "a wrong answer ended the game";
         const bool due =
             game.help == Help::FromFourthOn ? tries >= 4 : game.help == Help::EveryFourth && tries % 4 == 0;
