@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/engine.h"
+#include "engine/ui/canvas.h"
+
 namespace players {
 namespace {
 
@@ -31,11 +34,32 @@ void MissEightTimes(Player& child, const Game& game) {
         const int helps = child.Helps();
         Miss(child, game);
         if (tries == 1) child.Shot("2-wrong");
+        if (tries == 4 && game.help != Help::Never) {
+            child.app.StepUntil([&] { return Shows(child, "error") || child.app.Focus() || child.Ended(); });
+            if (Shows(child, "error")) child.app.Step(0.5), child.Shot("2-help");
+        }
         ASSERT_TRUE(child.AwaitTurn()) << "a wrong answer ended the game";
         const bool due =
             game.help == Help::FromFourthOn ? tries >= 4 : game.help == Help::EveryFourth && tries % 4 == 0;
         ASSERT_EQ(child.Helps() - helps, due) << "the help, after wrong try " << tries;
         ASSERT_EQ(child.app.Stars(), 0) << "a wrong answer lit a star";
+    }
+}
+
+/// The overlay's strip at the top belongs to the star bar and its buttons: nothing that the child reads or presses may
+/// lie under them.
+void ExpectTheStripClear(Player& child) {
+    for (const char* control : {"progressbar", "replay", "playmode/double", "playmode/single"}) {
+        const Ref<Node> above = child.app.Node(std::string("MenuCanvas/") + control);
+        if (!above->Showing()) continue;
+        const engine::Rect strip = engine::ScreenRect(*above);
+        for (const Ref<Node>& node : child.app.Node("Canvas")->Subtree()) {
+            const auto text = node->Find<engine::Text>();
+            const bool read = text && text->Live() && !text->text.empty(), pressed = !!node->Find<engine::Button>();
+            if (!Visible(node) || !(read || pressed)) continue;
+            EXPECT_TRUE(strip.Intersection(engine::ScreenRect(*node)).Empty())
+                << node->Path() << " lies under " << control;
+        }
     }
 }
 
@@ -124,6 +148,7 @@ void PlayAlone(const Game& game) {
     ASSERT_TRUE(child.AwaitTurn());
     child.app.Step(0.4);
     child.Shot("1-question");
+    ExpectTheStripClear(child);
     if (game.help != Help::NoWrongAnswers) ASSERT_NO_FATAL_FAILURE(MissEightTimes(child, game));
     if (Shows(child, "replay")) ASSERT_NO_FATAL_FAILURE(AskAgain(child));
     PlayToTheEnd(child, game, "4-later");

@@ -13,6 +13,7 @@ COMPONENT(MiniGame, Component) {
     FIELD(rowMajorNavi);
     FIELD(zhezhaoPanel);
     OPTIONAL_FIELD(jindulanController);
+    OPTIONAL_FIELD(parent_hint_at);
 }
 
 namespace {

@@ -29,6 +29,9 @@ public:
     engine::Ref<engine::Node> zhezhaoPanel;  // the mask that takes every click while input is closed
     /// A star bar of the scene's own, in place of the overlay's.
     engine::Ref<JinDuTiao_Controller> jindulanController;
+    /// Where the overlay asks the parent for a question, in canvas pixels from the middle: somewhere that covers
+    /// nothing the child needs while the game waits.
+    engine::Vec2 parent_hint_at{0, 60};
 
 protected:
     // What a game may say of itself.

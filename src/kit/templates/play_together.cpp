@@ -88,7 +88,9 @@ void PlayTogether::ShowHint(Hint hint) {
     switch_->HideHints();
     if (hint == Hint::Answer) switch_->WaitParentAnswer();
     if (hint != Hint::Question) return;
-    way_ == Together::ShellDriven ? switch_->WaitQuestion() : switch_->parentPanel->Self()->Show();
+    if (way_ != Together::ShellDriven) return switch_->parentPanel->Self()->Show();
+    switch_->waitq->position = game_.parent_hint_at;
+    switch_->WaitQuestion();
 }
 
 }  // namespace kit

@@ -63,6 +63,7 @@ Task<> TimedQuiz::Solve(Ref<Node> option) {
 
 Task<> TimedQuiz::Miss(Ref<Node> option) {
     ++false_click;
+    ++misses;
     co_await DoFalse(option);
     if (NeedsHelp()) co_await Help();
     co_await ClearTry();
