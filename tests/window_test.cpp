@@ -103,25 +103,34 @@ private:
 };
 
 TEST_P(RealWindow, ShowsWhatTheDriverDrawsBeforeAndAfterAKey) {
+    const auto run = [&](const std::string& scene) {
+        return Start(
+            fmt::format("LSAN_OPTIONS=suppressions=tests/window_leaks.txt "
+                        "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none SDL_RENDER_DRIVER={} '{}' --fullscreen "
+                        "--scene {} --data {}",
+                        GetParam(), LITTLESUMS_PROGRAM, scene, folder / "data"));
+    };
+    {
+        drive::Driver driver({.scene = "StarFlight"});
+        driver.Step(2);
+        const Bitmap before = driver.Shot();
+        driver.Key("ok");
+        driver.Step(2);
+        const Bitmap lit = driver.Shot();
+        ASSERT_FALSE(LookAlike(before, lit, lit.height));
+
+        Process app = run("StarFlight");
+        ASSERT_TRUE(Soon([&] { return LookAlike(Shot(), before, before.height); }));
+        ASSERT_TRUE(Start("xdotool key Return").Wait());
+        EXPECT_TRUE(Soon([&] { return LookAlike(Shot(), lit, lit.height); }));
+        EXPECT_TRUE(app.Stop());
+    }
+
     drive::Driver driver({.scene = "TestCard"});
     driver.Step(2);
-    const Bitmap with_dialog = driver.Shot();
-    driver.Key("ok");
-    driver.Step(2);
     const Bitmap card = driver.Shot();
-    // The dialog's teacher and cursor move, so only the veil above them is compared.
-    constexpr int kAboveDialog = 160;
-    ASSERT_FALSE(LookAlike(with_dialog, card, kAboveDialog));
-
-    Process app =
-        Start(fmt::format("LSAN_OPTIONS=suppressions=tests/window_leaks.txt "
-                          "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none SDL_RENDER_DRIVER={} '{}' --fullscreen "
-                          "--scene TestCard --data {}",
-                          GetParam(), LITTLESUMS_PROGRAM, folder / "data"));
-    ASSERT_TRUE(Soon([&] { return LookAlike(Shot(), with_dialog, kAboveDialog); }));
-    ASSERT_TRUE(Start("xdotool key Return").Wait());
-    EXPECT_TRUE(Soon([&] { return LookAlike(Shot(), card, card.height); }));
-
+    Process app = run("TestCard");
+    ASSERT_TRUE(Soon([&] { return LookAlike(Shot(), card, card.height); }));
     const Rect sliced = ScreenRect(*driver.Node("Canvas/shapes/sliced"));
     EXPECT_TRUE(IsOneColour(Shot(), {sliced.min + 30.f, sliced.max - 30.f})) << "there are seams between the slices";
     EXPECT_TRUE(app.Stop());

@@ -55,7 +55,10 @@ std::string JsonMapper::WriteText(Value value) {
 
 void JsonMapper::ReadText(std::string_view text, Value value) {
     JsonReader reader(text);
-    if (!ReadValue(reader, value) && value.type->kind == Type::Kind::Object) FailToParse(*value.type);
+    const bool present = ReadValue(reader, value);
+    // A reply with something after it is not the reply: "{...},{}" or "[...]]" is refused, not half read.
+    reader.CheckWhole();
+    if (!present && value.type->kind == Type::Kind::Object) FailToParse(*value.type);
 }
 
 void JsonMapper::WriteValue(JsonWriter& writer, Value value) {

@@ -76,7 +76,6 @@ TEST_F(JsonMapperTest, ReadsAndWritesEveryKindOfType) {
     const string mixed = R"([null,true,false,1,2.3,"str",[1,2,3.4],{"b":[1],"a":[2,3]}])";
     const Example examples[] = {
         {As<bool>, "true"},
-        {As<int>, "1,2", "1"},
         {As<std::int64_t>, "-9223372036854775808"},
         {As<float>, "2", "2.0"},
         {As<double>, "5.0"},
@@ -143,6 +142,15 @@ TEST_F(JsonMapperTest, RefusesTextThatDoesNotFit) {
         {As<string>, R"("abc)", "malformed JSON"},
         {As<JsonData>, Nested(129), "deeper than 128"},
         {As<vector<AnonymousRecord>>, "[{}]", "failed to parse"},
+        // One value and then more: the app must not act on the first part.
+        {As<vector<string>>, R"(["x"]])", "malformed JSON"},
+        {As<vector<int>>, "[1]]", "malformed JSON"},
+        {As<Plain>, "{}}", "malformed JSON"},
+        {As<Plain>, R"({"i":1}])", "malformed JSON"},
+        {As<Plain>, R"({"i":1},{})", "malformed JSON: more than one value"},
+        {As<int>, "1,2", "malformed JSON: more than one value"},
+        {As<JsonData>, "[1],[2]", "malformed JSON"},
+        {As<optional<AnonymousRecord>>, R"({"a":1}])", "malformed JSON"},
     };
     for (const Example& example : examples) {
         EXPECT_THAT([&] { example.convert(example.text); }, FailsWith(example.expected)) << example.text;

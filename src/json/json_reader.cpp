@@ -12,18 +12,18 @@ class Tokenizer final : public nlohmann::json_sax<nlohmann::json> {
 public:
     Tokenizer(std::vector<Token>& tokens, std::string& error) : tokens_(tokens), error_(error) {}
 
-    bool null() override { return Add({Token::Null}); }
-    bool boolean(bool value) override { return Add({.kind = Token::Boolean, .boolean = value}); }
-    bool number_integer(std::int64_t value) override { return Add({.kind = Token::Integer, .integer = value}); }
+    bool null() override { return AddValue({Token::Null}); }
+    bool boolean(bool value) override { return AddValue({.kind = Token::Boolean, .boolean = value}); }
+    bool number_integer(std::int64_t value) override { return AddValue({.kind = Token::Integer, .integer = value}); }
     bool number_unsigned(std::uint64_t value) override {
         return std::in_range<std::int64_t>(value) ? number_integer(value) : Overflow();
     }
     bool number_float(double value, const std::string& text) override {
         // The library turns an integer that is too long into a floating number.
         if (text.find_first_of(".eE") == std::string::npos) return Overflow();
-        return Add({.kind = Token::Floating, .floating = value});
+        return AddValue({.kind = Token::Floating, .floating = value});
     }
-    bool string(std::string& text) override { return Add({.kind = Token::String, .text = std::move(text)}); }
+    bool string(std::string& text) override { return AddValue({.kind = Token::String, .text = std::move(text)}); }
     bool key(std::string& text) override { return Add({.kind = Token::PropertyName, .text = std::move(text)}); }
     bool binary(binary_t&) override { return Stop("binary data"); }
     bool start_object(std::size_t) override { return Open(Token::ObjectStart); }
@@ -45,7 +45,10 @@ private:
         return false;
     }
     bool Overflow() { return Stop("an integer does not fit 64 bits"); }
+    /// The text is read as the inside of an array, which would take "1,2" as well as "1".
+    bool AddValue(Token token) { return depth_ == 0 && ++values_ > 1 ? Stop("more than one value") : Add(token); }
     bool Open(Token::Kind kind) {
+        if (depth_ == 0 && ++values_ > 1) return Stop("more than one value");
         if (++depth_ > JsonReader::kMaxDepth) return Stop(fmt::format("nested deeper than {}", JsonReader::kMaxDepth));
         return Add({kind});
     }
@@ -57,6 +60,7 @@ private:
     std::vector<Token>& tokens_;
     std::string& error_;
     int depth_ = -1;  // The reader's own array does not count.
+    int values_ = 0;  // At the top of the text.
 };
 
 }  // namespace
@@ -74,6 +78,10 @@ bool JsonReader::Advance() {
     }
     if (!error_.empty()) throw engine::Error(error_);
     return false;
+}
+
+void JsonReader::CheckWhole() const {
+    if (!error_.empty()) throw engine::Error(error_);
 }
 
 }  // namespace json

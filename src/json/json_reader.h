@@ -35,6 +35,8 @@ public:
     bool Advance();
     /// Advances if the current token is of that kind, and tells whether it did.
     bool Skip(Token::Kind kind) { return Current().kind == kind && Advance(); }
+    /// Throws unless the whole text is well formed and holds one value at most, however much of it was read.
+    void CheckWhole() const;
 
 private:
     std::vector<Token> tokens_;

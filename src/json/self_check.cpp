@@ -66,6 +66,16 @@ void RegisterAsArray(Fields T::*... fields) {
                                      });
 }
 
+/// Ten of them, the first two with something in: the others show how unset members are written.
+void ShowOuters() {
+    vector<Outer> outers(10);
+    outers[0].inners = {Inner{.ss = {{"abc", "def"}}, .dv = {{1, Vec2(0)}, {2, Vec2(1)}}}};
+    outers[1].st = {1, 2, 3};
+    const string text = JsonMapper::ToJson(outers);
+    engine::Log::Info("{}", text);
+    Show<vector<Outer>>({text});
+}
+
 void ShowBuiltIns() {
     Show<bool>({"true"});
     Show<int>({"0"});
@@ -85,7 +95,7 @@ void ShowBuiltIns() {
     Show<ClassTest>({R"({"i":1,"f":2.3,"s":"ClassTest"})", R"({"i":1})", "null"});
     Show<StructTest>({R"({"i":1,"f":2.3,"s":"StructTest"})", R"({"f":2.3})"});
     Show<Vec2>({R"({"x":1,"y":2.3})"});
-    Show<vector<Outer>>({R"([{"inners":[{"ss":[["abc","def"]],"dv":[[1,{}],[2,{"x":1,"y":1}]]}]},{"st":[1,2,3]}])"});
+    ShowOuters();
     const AnonymousRecord nested{{"a", "a"}, {"b", "b"}};
     const AnonymousRecord record{{"str", "str"}, {"num", 123}, {"arr", vector{1, 2, 3}}, {"obj", nested}};
     engine::Log::Info("{}", JsonMapper::ToJson(record));

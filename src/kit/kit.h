@@ -6,6 +6,7 @@
 #include "framework/tools/selection.h"
 #include "framework/tools/tweens.h"
 #include "kit/templates/awaited_flow.h"
+#include "kit/templates/clock_time.h"
 #include "kit/templates/options.h"
 #include "kit/templates/question_machine.h"
 #include "kit/templates/questions.h"

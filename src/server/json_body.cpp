@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace littlesums::server {
@@ -9,14 +10,31 @@ namespace {
 
 using nlohmann::json;
 
+/// How deeply arrays and objects nest in a JSON text, strings aside.
+int Depth(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool in_string = false, escaped = false;
+    for (const char letter : text) {
+        if (in_string) {
+            in_string = escaped || letter != '"';
+            escaped = !escaped && letter == '\\';
+        } else if (letter == '"') {
+            in_string = true;
+        } else if (letter == '[' || letter == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (letter == ']' || letter == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 json Parse(const std::string& text) {
-    // Copying and writing a value recurse, so its depth must not be the client's choice.
+    // Copying and writing a value recurse, so its depth must not be the client's choice. Measured before parsing:
+    // the parser's own callback takes time that grows with the square of an array's length.
     constexpr int kMaxDepth = 8;
-    const auto limit_depth = [](int depth, json::parse_event_t, json&) {
-        if (depth > kMaxDepth) throw Refusal(kBadRequest, "the body is nested too deeply");
-        return true;
-    };
-    return json::parse(text, limit_depth, /*allow_exceptions=*/false);
+    if (Depth(text) > kMaxDepth) throw Refusal(kBadRequest, "the body is nested too deeply");
+    return json::parse(text, nullptr, /*allow_exceptions=*/false);
 }
 
 Refusal Mistyped(const char* name, const char* type) { return {kBadRequest, fmt::format("{} must be {}", name, type)}; }

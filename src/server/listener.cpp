@@ -1,51 +1,62 @@
 #include "server/listener.h"
 
 #include <httplib.h>
+#include <openssl/ssl.h>
 
-#include <filesystem>
 #include <utility>
 
-#include "engine/base/descriptor.h"
 #include "engine/base/error.h"
+#include "server/gate.h"
 
 namespace littlesums::server {
 namespace {
 
-constexpr size_t kMaxBodyBytes = 4 << 20;  // A TV that was offline for days sends all its traces at once.
 constexpr size_t kChunkBytes = 64 << 10;
-constexpr int kStalledReaderSeconds = 600;  // A paused video stops reading and keeps its connection.
-// A connection holds a thread for as long as it is open.
+// A thread answers one whole request at a time; a connection that waits for its request holds none.
 constexpr size_t kThreadsForOneTv = 16;
 constexpr size_t kThreadsForManyTvs = 128;
 
-bool HasLocalPort(int descriptor, int port) {
-    sockaddr_in local{};
-    socklen_t size = sizeof local;
-    return getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &size) == 0 && local.sin_family == AF_INET &&
-           ntohs(local.sin_port) == port;
-}
-
-/// The library waits out idle and stalled connections when it stops, and keeps their sockets to itself. So they are
-/// found among the process's descriptors, by their port, and cut before its threads are joined.
-class ConnectionPool : public httplib::ThreadPool {
+/// The library's parsing and routing over the connections of a `Gate`, which hands it only whole requests.
+class GatedServer final : public httplib::Server {
 public:
-    ConnectionPool(size_t threads, int port) : ThreadPool(threads), port_(port) {}
+    explicit GatedServer(std::function<void(int)> admit) : admit_(std::move(admit)) {}
 
-    void shutdown() override {
-        std::error_code ignored;
-        for (const auto& entry : std::filesystem::directory_iterator("/dev/fd", ignored)) {
-            const int descriptor = std::stoi(entry.path().filename());
-            if (!HasLocalPort(descriptor, port_)) continue;
-            // Its thread may close it at any moment and the number go to a stranger; a copy cannot change hands.
-            const engine::Descriptor copy(dup(descriptor));
-            if (HasLocalPort(*copy, port_)) ::shutdown(*copy, SHUT_RDWR);
-        }
-        ThreadPool::shutdown();
+    bool Answer(httplib::Stream& stream, bool close, bool& closed, const SSL* tls) {
+        return process_request(stream, close, closed, [tls](httplib::Request& request) { request.ssl = tls; });
     }
 
 private:
-    int port_;
+    /// Called on the accepting thread; the library leaves the socket to it.
+    bool process_and_close_socket(socket_t socket) override {
+        admit_(socket);
+        return true;
+    }
+
+    std::function<void(int)> admit_;
 };
+
+/// Runs each task where it is given: a new connection only needs handing to the gate.
+class AtOnce final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
+};
+
+SSL_CTX* LoadTls(const Listener::Address& address) {
+    SSL_CTX* tls = SSL_CTX_new(TLS_server_method());
+    if (tls) {
+        SSL_CTX_set_min_proto_version(tls, TLS1_2_VERSION);
+        SSL_CTX_set_mode(tls, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    }
+    if (!tls || SSL_CTX_use_certificate_chain_file(tls, address.cert_file.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(tls, address.key_file.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(tls) != 1) {
+        SSL_CTX_free(tls);
+        throw engine::Error("cannot use {} with {}; give a PEM certificate and its key", address.cert_file,
+                            address.key_file);
+    }
+    return tls;
+}
 
 /// The library would cut every reply to the asked range without checking its bounds, so the range is taken from it.
 /// A request for several ranges gets the whole.
@@ -65,7 +76,8 @@ Request ReadHead(const httplib::Request& request) {
             .time = std::time(nullptr)};
 }
 
-/// Read here because the library's own limit misses chunked and compressed bodies, and is 8 kB for untyped ones.
+/// Read here because the library's own limit misses compressed bodies, and is 8 kB for untyped ones. The gate has
+/// bounded the bytes on the wire already.
 Status ReadBody(const httplib::Request& request, const httplib::ContentReader& read, std::string& body) {
     if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) return kOk;
     if (request.is_multipart_form_data()) return kBadRequest;
@@ -73,10 +85,10 @@ Status ReadBody(const httplib::Request& request, const httplib::ContentReader& r
     // The excess is read and dropped: a client that is cut off while it sends never sees the answer.
     const bool complete = read([&](const char* bytes, size_t count) {
         size += count;
-        if (size <= kMaxBodyBytes) body.append(bytes, count);
-        return size <= 4 * kMaxBodyBytes;
+        if (size <= Gate::kMaxBodyBytes) body.append(bytes, count);
+        return size <= 4 * Gate::kMaxBodyBytes;
     });
-    return size > kMaxBodyBytes ? kTooLarge : complete ? kOk : kBadRequest;
+    return size > Gate::kMaxBodyBytes ? kTooLarge : complete ? kOk : kBadRequest;
 }
 
 httplib::ContentProvider Stream(const FilePart& part) {
@@ -136,18 +148,17 @@ int Bind(httplib::Server& http, const Listener::Address& address) {
 Listener::Listener(const Address& address, Handler handler) {
     const bool secure = !address.cert_file.empty();
     scheme_ = secure ? "https" : "http";
-    http_ = secure ? std::make_unique<httplib::SSLServer>(address.cert_file.c_str(), address.key_file.c_str())
-                   : std::make_unique<httplib::Server>();
-    if (!http_->is_valid()) {
-        throw engine::Error("cannot use {} with {}; give a PEM certificate and its key", address.cert_file,
-                            address.key_file);
-    }
-    Route(*http_, handler);
-    http_->set_tcp_nodelay(true).set_write_timeout(kStalledReaderSeconds);
+    if (secure) tls_.reset(LoadTls(address));
+    auto http = std::make_unique<GatedServer>([this](int socket) { gate_->Admit(socket); });
+    Route(*http, handler);
+    gate_ = std::make_unique<Gate>(
+        tls_.get(), secure ? kThreadsForManyTvs : kThreadsForOneTv,
+        [server = http.get()](httplib::Stream& stream, bool close, bool& closed, const SSL* tls) {
+            return server->Answer(stream, close, closed, tls);
+        });
+    http_ = std::move(http);
     port_ = Bind(*http_, address);
-    http_->new_task_queue = [this, secure] {
-        return new ConnectionPool(secure ? kThreadsForManyTvs : kThreadsForOneTv, port_);
-    };
+    http_->new_task_queue = [] { return new AtOnce; };
     thread_ = std::thread([this] { http_->listen_after_bind(); });
     // A stop that came before this point would be lost.
     while (!http_->is_running()) std::this_thread::yield();
@@ -156,7 +167,10 @@ Listener::Listener(const Address& address, Handler handler) {
 Listener::~Listener() {
     http_->stop();
     thread_.join();
+    gate_.reset();
 }
+
+void Listener::FreeTls::operator()(ssl_ctx_st* tls) const { SSL_CTX_free(tls); }
 
 std::string Listener::Url(const std::string& host) const { return fmt::format("{}://{}:{}", scheme_, host, port_); }
 

@@ -23,6 +23,7 @@ enum Status {
     kBadRange = 416,
     kTooManyRequests = 429,
     kServerError = 500,
+    kServiceUnavailable = 503,
 };
 
 /// As in a Range header: "5-9", "5-" (to the end), or "-9" (the last nine bytes).

@@ -2,7 +2,9 @@
 
 #include <fmt/chrono.h>
 
+#include <charconv>
 #include <filesystem>
+#include <ranges>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -20,6 +22,27 @@ nlohmann::ordered_json ToJson(const Login& login) {
 }
 
 Reply TextOrNothing(const std::string& text) { return {text.empty() ? kNoContent : kOk, text}; }
+
+/// The numbers of the last dotted run of digits: "KAT1_1.0" is 1.0. None in a text without digits.
+std::optional<std::vector<int64_t>> VersionNumbers(const std::string& text) {
+    const size_t last = text.find_last_of("0123456789");
+    if (last == text.npos) return {};
+    const size_t first = text.find_last_not_of("0123456789.", last) + 1;
+    std::vector<int64_t> numbers;
+    for (const auto part : std::views::split(std::string_view(text).substr(first, last + 1 - first), '.')) {
+        int64_t number = 0;
+        std::from_chars(part.data(), part.data() + part.size(), number);
+        numbers.push_back(number);
+    }
+    while (numbers.size() > 1 && numbers.back() == 0) numbers.pop_back();  // 1.3 is 1.3.0.
+    return numbers;
+}
+
+/// An app whose version cannot be read is told, as is every app when the newest version cannot be read.
+bool IsOlder(const std::string& version, const std::string& newest) {
+    const auto app = VersionNumbers(version), notice = VersionNumbers(newest);
+    return !app || !notice ? version != newest : *app < *notice;
+}
 
 std::string Trimmed(const std::string& text) {
     constexpr char kBlank[] = " \t\r\n";
@@ -105,14 +128,14 @@ Reply Routes::DescribeAsset(const std::string& asset_path, const Request& reques
     return JsonReply({{"url", url}, {"md5", info.md5}, {"size", info.size}});
 }
 
-/// notice.txt holds the newest version on its first line, then the notice for every app of another version.
+/// notice.txt holds the newest version on its first line, then the notice for every app of an older version.
 Reply Routes::UpdateNotice(const Request& request) {
     const JsonBody body(request);
     const std::string version = body.Text(body.Has("version") ? "version" : "app_version");
     const std::string path = options_.data_folder + "/notice.txt";
     const std::string text = std::filesystem::exists(path) ? engine::ReadFile(path) : "";
     const size_t line_end = std::min(text.find('\n'), text.size());
-    return TextOrNothing(Trimmed(text.substr(0, line_end)) == version ? "" : Trimmed(text.substr(line_end)));
+    return TextOrNothing(IsOlder(version, Trimmed(text.substr(0, line_end))) ? Trimmed(text.substr(line_end)) : "");
 }
 
 // Logins

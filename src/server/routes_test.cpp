@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/storage/database.h"
 #include "server/testing/scan_qr.h"
 
 namespace littlesums::server {
@@ -200,6 +201,82 @@ TEST_F(RoutesTest, TracesAreKept) {
     EXPECT_NE(stored.find(R"({"tags":"page_login"})"), stored.npos);
 }
 
+TEST_F(RoutesTest, AnAccountHoldsAtMostItsKeysAndBytes) {
+    const json login = LogIn(kPhone);
+    const auto set = [&](const std::string& key, size_t bytes) {
+        json value = Stars(login, std::string(bytes, '3'));
+        value["key"] = key;
+        return Post("/ott/v1/set_key_data", value).status;
+    };
+    const auto stored = [&](const std::string& key) {
+        json value = Stars(login);
+        value["key"] = key;
+        return Post("/ott/v1/get_key_data", value).body.size();
+    };
+    for (const char* key : {"a", "b", "c", "d"}) EXPECT_EQ(set(key, 250'000), kOk) << key;
+    EXPECT_EQ(set("d", 260'000), kOk) << "in place of the old value, not beside it";
+    const engine::Log::Capture log;
+    EXPECT_EQ(set("e", 100'000), kTooLarge);
+    EXPECT_TRUE(log.Has("refused \"e\""));
+    EXPECT_EQ(stored("e"), 0);
+    EXPECT_EQ(set("a", 10), kOk);
+    EXPECT_EQ(set("e", 100'000), kOk);
+    EXPECT_EQ(stored("e"), 100'000);
+
+    for (int key = 5; key < Store::kMaxAccountKeys; ++key) EXPECT_EQ(set(std::to_string(key), 1), kOk);
+    EXPECT_EQ(set("one too many", 1), kTooLarge);
+    EXPECT_EQ(set("a", 1), kOk) << "a value in place of one";
+}
+
+TEST_F(RoutesTest, TracesAndDevicesStayWithinTheirBudget) {
+    const auto bundle = [](int number) {
+        const std::string filler(1'200'000, 'x');
+        json traces = json::array();
+        for (int record = 0; record < 3; ++record)
+            traces.push_back({{"msg", fmt::format("{}-{} {}", number, record, filler)}});
+        return json{{"device_id", fmt::format("tv{}", number)},
+                    {"device_info", std::string(250'000, 'i')},
+                    {"app_info", "KAT1"},
+                    {"traces", traces}};
+    };
+    constexpr int kBundles = 70;  // 270 MB
+    for (int number = 0; number < kBundles; ++number) {
+        ASSERT_EQ(Post("/tracer/v1/upload2_h", bundle(number)).status, kOk);
+        uintmax_t size = 0;
+        for (const auto& file : fs::directory_iterator(folder / "data")) size += file.file_size();
+        ASSERT_LE(size, 256u << 20) << number;
+    }
+    engine::Database database(folder / "data/server.db");
+    const auto count = [&](const std::string& table, const std::string& match) {
+        return database.Run(fmt::format("SELECT COUNT(*) FROM {} WHERE {}", table, match)).front().Int(0);
+    };
+    EXPECT_EQ(count("traces", "record LIKE '{\"msg\":\"0-%'"), 0) << "the oldest made way";
+    EXPECT_EQ(count("traces", fmt::format("record LIKE '{{\"msg\":\"{}-%'", kBundles - 1)), 3);
+    EXPECT_EQ(count("devices", "id = 'tv0'"), 0);
+    EXPECT_EQ(count("devices", fmt::format("id = 'tv{}'", kBundles - 1)), 1);
+}
+
+TEST_F(RoutesTest, ABundleOfManyTinyRecordsIsQuickAndKeepsItsNewest) {
+    json traces = json::array();
+    for (int record = 0; record < 50'000; ++record) traces.push_back({{"n", record}});
+    const json bundle = {{"device_id", std::string(1000, 'd')},
+                         {"device_info", ""},
+                         {"app_info", std::string(1000, 'a')},
+                         {"traces", traces}};
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Post("/tracer/v1/upload2_h", bundle).status, kOk);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+
+    // Each record would take 2 kB with its device and app: the oldest made way within the upload.
+    engine::Database database(folder / "data/server.db");
+    const auto has = [&](int record) {
+        return !database.Run("SELECT 1 FROM traces WHERE record = ?", {fmt::format(R"({{"n":{}}})", record)}).empty();
+    };
+    EXPECT_TRUE(has(49'999));
+    EXPECT_FALSE(has(0));
+    EXPECT_LT(fs::file_size(folder / "data/server.db"), 20u << 20);
+}
+
 TEST_F(RoutesTest, ARecordFollowsItsFile) {
     const std::string file = folder / "content/ott/a b.ab";
     WriteFile(file, "abc");
@@ -228,12 +305,25 @@ TEST_F(RoutesTest, NoPathLeavesTheOfferedContent) {
     }
 }
 
-TEST_F(RoutesTest, OnlyAnAppOfAnotherVersionGetsTheNotice) {
+TEST_F(RoutesTest, OnlyAnOlderAppGetsTheNotice) {
     EXPECT_EQ(Post("/ott/v2/check_new", {{"app_version", "1.2.1"}}).status, kNoContent);
     WriteFile(folder / "data/notice.txt", "1.3.0\n有新版本啦！\n");
-    EXPECT_EQ(Post("/ott/v2/check_new", {{"app_version", "1.2.1"}}).body, "有新版本啦！");
-    EXPECT_EQ(Post("/ott/v1/check_new", {{"version", "KAT1_1.0"}}).body, "有新版本啦！");
-    EXPECT_EQ(Post("/ott/v2/check_new", {{"app_version", "1.3.0"}}).status, kNoContent);
+    const std::tuple<const char*, std::string, Status> cases[] = {
+        {"app_version", "1.2.1", kOk},
+        {"app_version", "1.2.10", kOk},
+        {"version", "KAT1_1.0", kOk},
+        {"app_version", "1.3.0", kNoContent},
+        {"app_version", "1.3", kNoContent},
+        {"app_version", "1.3.1", kNoContent},
+        {"app_version", "1.10.0", kNoContent},
+        {"version", "KAT1_2.0", kNoContent},
+        {"app_version", "", kOk},
+    };
+    for (const auto& [member, version, status] : cases) {
+        const Reply reply = Post("/ott/v2/check_new", {{member, version}});
+        EXPECT_EQ(reply.status, status) << version;
+        EXPECT_EQ(reply.body, status == kOk ? "有新版本啦！" : "") << version;
+    }
 }
 
 }  // namespace

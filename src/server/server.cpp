@@ -6,6 +6,7 @@
 #include "engine/base/error.h"
 #include "engine/net/addresses.h"
 #include "server/listener.h"
+#include "server/phone_origin.h"
 #include "server/routes.h"
 
 namespace littlesums {
@@ -22,7 +23,11 @@ constexpr char kAllAddresses[] = "0.0.0.0";
 struct Server::Parts {
     explicit Parts(const ServerOptions& options)
         : secure(!options.cert_file.empty()),
-          routes(options, [this](const Request& request) { return secure ? request.origin : OpenLanPage(); }),
+          routes(options,
+                 [this](const Request& request) {
+                     return secure ? PhoneOrigin(request.origin, "https", listener.Port(), engine::OwnAddresses())
+                                   : OpenLanPage();
+                 }),
           listener({secure ? kAllAddresses : kLoopback, options.port, options.cert_file, options.key_file},
                    [this](const Request& request) { return routes.Answer(request); }) {}
 
@@ -34,8 +39,7 @@ struct Server::Parts {
                                  [this](const Request& request) { return routes.AnswerPhone(request); });
         }
         // Looked up for each code: the TV may have joined a network since the last one.
-        const auto addresses = engine::OwnAddresses();
-        return lan_listener->Url(addresses.empty() ? kLoopback : addresses.front());
+        return PhoneOrigin("", "http", lan_listener->Port(), engine::OwnAddresses());
     }
 
     // Each listener stops before the members that its requests use.

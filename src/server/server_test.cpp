@@ -3,11 +3,20 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/descriptor.h"
 #include "engine/base/error.h"
+#include "engine/net/addresses.h"
+#include "server/gate.h"
+#include "server/message.h"
+#include "server/phone_origin.h"
 #include "server/testing/scan_qr.h"
 
 namespace littlesums {
@@ -133,6 +142,156 @@ TEST_F(ServerTest, StopsAtOnceDespiteIdleAndStalledClients) {
     EXPECT_LT(stopping, 2s);
 }
 
+/// A plain connection to this machine.
+engine::Descriptor Connect(int port) {
+    engine::Descriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(*socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        throw engine::Error("cannot connect to port {}", port);
+    }
+    return socket;
+}
+
+void SendText(const engine::Descriptor& socket, std::string_view text) {
+    send(*socket, text.data(), text.size(), MSG_NOSIGNAL);
+}
+
+/// All that comes back before the server closes the connection, or within a second.
+std::string ReadAll(const engine::Descriptor& socket) {
+    std::string text;
+    char bytes[4096];
+    pollfd wait{*socket, POLLIN, 0};
+    while (poll(&wait, 1, 1000) > 0) {
+        const ssize_t count = recv(*socket, bytes, sizeof bytes, 0);
+        if (count <= 0) break;
+        text.append(bytes, count);
+    }
+    return text;
+}
+
+TEST_F(ServerTest, SlowClientsHoldUpNoOne) {
+    const Server server(options);
+    Client tv(server.Url());
+    const Qr qr = ShowQr(tv);
+    Client phone("127.0.0.1", PortOf(qr.link));
+
+    // Forty on each port: half send their head a line at a time, half their body a byte at a time.
+    using Clock = std::chrono::steady_clock;
+    struct Slow {
+        engine::Descriptor socket;
+        Clock::time_point first_byte, closed;
+    };
+    std::vector<Slow> slow;
+    for (const int port : {PortOf(server.Url()), PortOf(qr.link)}) {
+        for (int i = 0; i < 40; ++i) {
+            slow.push_back({Connect(port), Clock::now(), {}});
+            SendText(slow.back().socket, i % 2 ? "POST /ott/v1/login HTTP/1.1\r\n"
+                                               : "POST /ott/v1/login HTTP/1.1\r\nContent-Length: 99\r\n\r\n{");
+        }
+    }
+    std::atomic<bool> dribbling = true;
+    std::thread dribble([&] {
+        const auto start = Clock::now();
+        for (int round = 1; dribbling && Clock::now() - start < 10s; ++round) {
+            // Each sends one more line or byte every two seconds, and the server's closing is noted when it comes.
+            while (dribbling && Clock::now() - start < round * 2s) {
+                std::vector<pollfd> waits;
+                for (const Slow& client : slow) waits.push_back({*client.socket, POLLIN, 0});
+                if (poll(waits.data(), waits.size(), 50) <= 0) continue;
+                for (size_t i = 0; i < slow.size(); ++i) {
+                    if (waits[i].revents && slow[i].closed == Clock::time_point()) slow[i].closed = Clock::now();
+                }
+            }
+            bool all_closed = true;
+            for (size_t i = 0; i < slow.size(); ++i) {
+                if (slow[i].closed != Clock::time_point()) continue;
+                all_closed = false;
+                SendText(slow[i].socket, i % 2 ? fmt::format("X-Slow: {}\r\n", round) : " ");
+            }
+            if (all_closed) break;
+        }
+    });
+
+    for (int i = 0; i < 3; ++i) {
+        const auto start = Clock::now();
+        EXPECT_TRUE(tv.Post("/ott/v1/get_wxpublic_code"));
+        EXPECT_EQ(phone.Get(qr.page)->status, 200);
+        EXPECT_LT(Clock::now() - start, 1s);
+        std::this_thread::sleep_for(2s);
+    }
+    dribble.join();
+    dribbling = false;
+    for (const Slow& client : slow) {
+        ASSERT_NE(client.closed, Clock::time_point()) << "still open";
+        EXPECT_LT(client.closed - client.first_byte, server::Gate::kRequestTime + 1s);
+    }
+}
+
+TEST_F(ServerTest, ARequestMayComeInPartsOrWithOthers) {
+    const Server server(options);
+    const std::string login = R"({"account_id":1,"token":"t"})";
+    const std::tuple<std::string, std::vector<std::string>> cases[] = {
+        {"GET /content/ott/digits HTTP/1.1\r\n\r\nGET /content/ott/digits HTTP/1.1\r\nConnection: close\r\n\r\n",
+         {"HTTP/1.1 200", "0123456789", "HTTP/1.1 200", "0123456789"}},
+        {fmt::format("POST /ott/v1/login HTTP/1.1\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+                     "5\r\n{}\r\n{:x}\r\n{}\r\n0\r\n\r\n",
+                     login.substr(0, 5), login.size() - 5, login.substr(5)),
+         {"HTTP/1.1 401", "wrong token"}},
+        {fmt::format("POST /ott/v1/login HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n{:x}\r\n", 5 << 20),
+         {"HTTP/1.1 413"}},
+        {"POST /ott/v1/login HTTP/1.1\r\nContent-Length: 2x\r\n\r\n{}", {"HTTP/1.1 400"}},
+        {"POST /ott/v1/login HTTP/1.1\r\nTransfer-Encoding: gzip\r\n\r\n", {"HTTP/1.1 400"}},
+        {"POST /ott/v1/login HTTP/1.1\r\n" + std::string(100'000, 'X') + "\r\n\r\n", {"HTTP/1.1 400"}},
+    };
+    for (const auto& [request, replies] : cases) {
+        for (const size_t piece : {request.size(), size_t{7}}) {
+            SCOPED_TRACE(fmt::format("{} in pieces of {}", request.substr(0, 60), piece));
+            const auto socket = Connect(PortOf(server.Url()));
+            const int on = 1;
+            setsockopt(*socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            for (size_t at = 0; at < request.size(); at += piece) SendText(socket, request.substr(at, piece));
+            const std::string reply = ReadAll(socket);
+            size_t at = 0;
+            for (const std::string& part : replies) {
+                at = reply.find(part, at);
+                ASSERT_NE(at, reply.npos) << part << " in " << reply;
+            }
+        }
+    }
+
+    // A client that waits to be told to send its body.
+    const auto socket = Connect(PortOf(server.Url()));
+    SendText(socket, fmt::format("POST /ott/v1/login HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n"
+                                 "Connection: close\r\n\r\n",
+                                 login.size()));
+    char told[64] = "";
+    ASSERT_GT(recv(*socket, told, sizeof told - 1, 0), 0);
+    EXPECT_EQ(std::string(told), "HTTP/1.1 100 Continue\r\n\r\n");
+    SendText(socket, login);
+    const std::string reply = ReadAll(socket);
+    EXPECT_THAT(reply, HasSubstr("HTTP/1.1 401"));
+    EXPECT_THAT(reply, testing::Not(HasSubstr("100 Continue")));
+}
+
+TEST_F(ServerTest, ManyBigRequestsAtOnceCannotFillTheMemory) {
+    const Server server(options);
+    // Each sends all but the last byte of a 4 MB body; together they would hold 68 MB.
+    const std::string head = "POST /tracer/v1/upload2_h HTTP/1.1\r\nContent-Length: 4000000\r\n\r\n";
+    std::vector<engine::Descriptor> big;
+    for (int i = 0; i < 17; ++i) {
+        big.push_back(Connect(PortOf(server.Url())));
+        SendText(big.back(), head + std::string(3'999'999, ' '));
+    }
+    // Cut off while it sends, it may see the 503 or only the end of the connection.
+    const std::string reply = ReadAll(big.back());
+    EXPECT_TRUE(reply.empty() || reply.starts_with("HTTP/1.1 503")) << reply;
+    char byte = 0;
+    const ssize_t more = recv(*big.back(), &byte, 1, MSG_DONTWAIT);
+    EXPECT_TRUE(more == 0 || (more < 0 && errno != EAGAIN)) << "still open";
+    Client tv(server.Url());
+    EXPECT_EQ(tv.Get("/content/ott/digits")->body, "0123456789");
+}
+
 TEST_F(ServerTest, ServesHttpsOnAllAddressesWithACertificate) {
     options.cert_file = folder / "cert.pem";
     options.key_file = folder / "key.pem";
@@ -147,9 +306,44 @@ TEST_F(ServerTest, ServesHttpsOnAllAddressesWithACertificate) {
     const std::string origin = fmt::format("https://127.0.0.2:{}", PortOf(server.Url()));
     Client tv(origin);
     tv.set_ca_cert_path(options.cert_file);
+    const auto addresses = engine::OwnAddresses();
+    if (std::ranges::all_of(addresses, server::IsLoopback)) {
+        EXPECT_EQ(tv.Post("/ott/v1/get_wxpublic_code")->status, 503) << "a code that no phone could use";
+        return;
+    }
     const Qr qr = ShowQr(tv);
-    EXPECT_EQ(qr.link, origin + qr.page);
+    // The TV knows the server by a loopback address, which would lead a phone nowhere.
+    EXPECT_EQ(qr.link, server::PhoneOrigin("", "https", PortOf(server.Url()), addresses) + qr.page);
+    EXPECT_FALSE(server::IsLoopback(qr.link.substr(8, qr.link.rfind(':') - 8))) << qr.link;
     EXPECT_THAT(tv.Get(qr.page)->get_header_value("Set-Cookie"), HasSubstr("Secure"));
+}
+
+TEST(PhoneOrigin, NeverNamesLoopback) {
+    const std::vector<std::string> lan = {"192.168.1.5", "127.0.0.1"}, none = {"127.0.0.1"};
+    const std::tuple<std::string, std::string, std::vector<std::string>, std::string> cases[] = {
+        {"https://tv.home:4430", "https", lan, "https://tv.home:4430"},
+        {"https://192.168.1.9:4430", "https", none, "https://192.168.1.9:4430"},
+        {"https://127.0.0.2:4430", "https", lan, "https://192.168.1.5:4430"},
+        {"https://LocalHost:4430", "https", lan, "https://192.168.1.5:4430"},
+        {"https://[::1]:4430", "https", lan, "https://192.168.1.5:4430"},
+        {"https://[::ffff:127.0.0.1]:4430", "https", lan, "https://192.168.1.5:4430"},
+        {"https://0.0.0.0:4430", "https", lan, "https://192.168.1.5:4430"},
+        {"https://[::ffff:0.0.0.0]:4430", "https", lan, "https://192.168.1.5:4430"},
+        {"https://[::ffff:192.168.1.9]:4430", "https", none, "https://[::ffff:192.168.1.9]:4430"},
+        {"https://", "https", lan, "https://192.168.1.5:4430"},
+        {"", "http", {"127.0.0.1", "10.0.0.2"}, "http://10.0.0.2:4430"},
+    };
+    for (const auto& [tv, scheme, addresses, phone] : cases) {
+        EXPECT_EQ(server::PhoneOrigin(tv, scheme, 4430, addresses), phone) << tv;
+    }
+    for (const std::string tv : {"", "https://localhost:4430"}) {
+        try {
+            server::PhoneOrigin(tv, "https", 4430, none);
+            ADD_FAILURE() << "a code that leads nowhere";
+        } catch (const server::Refusal& refusal) {
+            EXPECT_EQ(refusal.status, 503);
+        }
+    }
 }
 
 TEST_F(ServerTest, RefusesAPortInUse) {

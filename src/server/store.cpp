@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/base/digest.h"
+#include "engine/base/log.h"
 #include "engine/storage/database.h"
 #include "server/message.h"
 
@@ -13,7 +14,21 @@ using engine::Sha256;
 namespace {
 
 constexpr int64_t kSessionSeconds = 90 * 24 * 3600;
+
+// Traces and device records need no session, so whatever arrives makes way for the newest within these budgets.
+// Together with the pages that SQLite keeps spare and the journal of one change, they stay below 256 MiB.
 constexpr int64_t kMaxTraces = 100'000;
+constexpr int64_t kMaxTraceBytes = 160 << 20;
+constexpr int64_t kMaxBundleBytes = 12 << 20;  // One change: what the journal holds while it is made.
+constexpr int64_t kMaxDevices = 10'000;
+constexpr int64_t kMaxDeviceBytes = 16 << 20;
+constexpr int64_t kRowBytes = 64;  // What SQLite spends on a row besides its text, so that empty records count too.
+
+// Rows count by their bytes, not by SQLite's characters.
+const std::string kTraceBytes = fmt::format(
+    "length(CAST(device AS BLOB)) + length(CAST(app_info AS BLOB)) + length(CAST(record AS BLOB)) + {}", kRowBytes);
+const std::string kDeviceBytes = fmt::format("length(CAST(id AS BLOB)) + length(CAST(info AS BLOB)) + {}", kRowBytes);
+constexpr char kValueBytes[] = "length(CAST(app_tag AS BLOB)) + length(CAST(key AS BLOB)) + length(CAST(data AS BLOB))";
 
 // EXTRA also syncs the removal of the journal, without which a power cut could undo the last change.
 constexpr char kSchema[] = R"(
@@ -26,8 +41,11 @@ constexpr char kSchema[] = R"(
         account INTEGER, app_tag TEXT, key TEXT, data TEXT, PRIMARY KEY (account, app_tag, key));
     CREATE TABLE IF NOT EXISTS devices (id TEXT PRIMARY KEY, info TEXT);
     CREATE TABLE IF NOT EXISTS traces (id INTEGER PRIMARY KEY, device TEXT, app_info TEXT, record TEXT);
+    CREATE TABLE IF NOT EXISTS usage (name TEXT PRIMARY KEY, count INTEGER, bytes INTEGER);
     COMMIT;
 )";
+
+int64_t Bytes(const std::string& text) { return std::ssize(text); }
 
 }  // namespace
 
@@ -43,6 +61,15 @@ engine::Database& Store::Open() {
     if (!database_) {
         auto database = std::make_unique<engine::Database>(path_);
         database->Execute(kSchema);
+        // Counted once, for a file that was written before the budgets were kept.
+        database->Transaction([&] {
+            for (const auto& [table, bytes] : {std::pair{"traces", &kTraceBytes}, {"devices", &kDeviceBytes}}) {
+                if (!database->Run("SELECT 1 FROM usage WHERE name = ?", {table}).empty()) continue;
+                database->Run(
+                    fmt::format("INSERT INTO usage SELECT ?, COUNT(*), COALESCE(SUM({}), 0) FROM {}", *bytes, table),
+                    {table});
+            }
+        });
         database_ = std::move(database);
     }
     return *database_;
@@ -91,6 +118,20 @@ AccountId Store::AccountOfSession(const std::string& session_token, int64_t now)
 
 void Store::SetValue(AccountId account, const std::string& app_tag, const std::string& key, const std::string& value) {
     std::lock_guard lock(mutex_);
+    const auto others = Open().Run(
+        fmt::format(
+            "SELECT COUNT(*), COALESCE(SUM({}), 0) FROM key_data WHERE account = ? AND NOT (app_tag = ? AND key = ?)",
+            kValueBytes),
+        {account, app_tag, key});
+    const int64_t keys = others.front().Int(0) + 1,
+                  bytes = others.front().Int(1) + Bytes(app_tag) + Bytes(key) + Bytes(value);
+    if (keys > kMaxAccountKeys || bytes > kMaxAccountBytes) {
+        engine::Log::Warning(
+            "server: account {} is full: refused \"{}\", which would make it {} keys and {} bytes (at most {} and {})",
+            account, key, keys, bytes, kMaxAccountKeys, kMaxAccountBytes);
+        throw Refusal(kTooLarge, fmt::format("this account may hold {} keys and {} bytes; this value would pass that",
+                                             kMaxAccountKeys, kMaxAccountBytes));
+    }
     Open().Run("REPLACE INTO key_data VALUES (?, ?, ?, ?)", {account, app_tag, key, value});
 }
 
@@ -102,17 +143,59 @@ std::string Store::Value(AccountId account, const std::string& app_tag, const st
 }
 
 void Store::AddTraces(const TraceBundle& bundle) {
+    // The newest records of the bundle that fit.
+    const int64_t fixed = Bytes(bundle.device_id) + Bytes(bundle.app_info) + kRowBytes;
+    int64_t bytes = 0;
+    auto first = bundle.records.end();
+    while (first != bundle.records.begin()) {
+        const int64_t more = fixed + Bytes(*std::prev(first));
+        if (bundle.records.end() - first >= kMaxTraces || bytes + more > kMaxBundleBytes) break;
+        bytes += more;
+        --first;
+    }
+    const int64_t count = bundle.records.end() - first;
+
     std::lock_guard lock(mutex_);
     Open().Transaction([&] {
         // A TV describes itself only in the first bundle of a run.
         if (!bundle.device_info.empty()) {
-            Open().Run("REPLACE INTO devices VALUES (?, ?)", {bundle.device_id, bundle.device_info});
+            const int64_t size = Bytes(bundle.device_id) + Bytes(bundle.device_info) + kRowBytes;
+            const auto described =
+                Open().Run(fmt::format("SELECT {} FROM devices WHERE id = ?", kDeviceBytes), {bundle.device_id});
+            if (!described.empty()) {
+                Open().Run("DELETE FROM devices WHERE id = ?", {bundle.device_id});
+                Open().Run("UPDATE usage SET count = count - 1, bytes = bytes - ? WHERE name = 'devices'",
+                           {described.front().Int(0)});
+            }
+            MakeRoom("devices", kDeviceBytes, 1, size, kMaxDevices, kMaxDeviceBytes);
+            Open().Run("INSERT INTO devices VALUES (?, ?)", {bundle.device_id, bundle.device_info});
         }
-        for (const std::string& record : bundle.records) {
-            Open().Run("INSERT INTO traces VALUES (NULL, ?, ?, ?)", {bundle.device_id, bundle.app_info, record});
+        MakeRoom("traces", kTraceBytes, count, bytes, kMaxTraces, kMaxTraceBytes);
+        for (auto record = first; record != bundle.records.end(); ++record) {
+            Open().Run("INSERT INTO traces VALUES (NULL, ?, ?, ?)", {bundle.device_id, bundle.app_info, *record});
         }
-        Open().Run("DELETE FROM traces WHERE id <= (SELECT MAX(id) FROM traces) - ?", {kMaxTraces});
     });
+}
+
+void Store::MakeRoom(const char* table, const std::string& row_bytes, int64_t count, int64_t bytes, int64_t max_count,
+                     int64_t max_bytes) {
+    const auto usage = Open().Run("SELECT count, bytes FROM usage WHERE name = ?", {table}).front();
+    int64_t kept_count = usage.Int(0), kept_bytes = usage.Int(1);
+    // The oldest rows go, a few at a time, until the new ones fit.
+    while (kept_count > 0 && (kept_count + count > max_count || kept_bytes + bytes > max_bytes)) {
+        const auto oldest =
+            Open().Run(fmt::format("SELECT rowid, {} FROM {} ORDER BY rowid LIMIT 256", row_bytes, table));
+        if (oldest.empty()) break;
+        int64_t last = 0;
+        for (const auto& row : oldest) {
+            if (kept_count + count <= max_count && kept_bytes + bytes <= max_bytes) break;
+            last = row.Int(0);
+            --kept_count;
+            kept_bytes -= row.Int(1);
+        }
+        Open().Run(fmt::format("DELETE FROM {} WHERE rowid <= ?", table), {last});
+    }
+    Open().Run("UPDATE usage SET count = ?, bytes = ? WHERE name = ?", {kept_count + count, kept_bytes + bytes, table});
 }
 
 }  // namespace littlesums::server

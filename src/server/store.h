@@ -32,6 +32,10 @@ struct TraceBundle {
 /// `now` is in Unix seconds.
 class Store {
 public:
+    /// What one account may hold, counting the bytes of the app tags, keys and values.
+    static constexpr int64_t kMaxAccountKeys = 100;
+    static constexpr int64_t kMaxAccountBytes = 1 << 20;
+
     /// Makes the folder; the file is opened at first use, which keeps the disk out of start-up.
     explicit Store(const std::string& data_folder);
     ~Store();
@@ -45,16 +49,21 @@ public:
     /// Refuses an unknown or expired session with 401.
     AccountId AccountOfSession(const std::string& session_token, int64_t now);
 
+    /// Refuses a value that would take the account past its keys or bytes with 413, and logs why.
     void SetValue(AccountId account, const std::string& app_tag, const std::string& key, const std::string& value);
     /// Empty when there is none.
     std::string Value(AccountId account, const std::string& app_tag, const std::string& key);
 
-    /// The oldest records make way, so that traces never fill a TV's disk.
+    /// The oldest records and device descriptions make way, so that traces never fill the disk; so do the oldest
+    /// records of a bundle that is too big on its own.
     void AddTraces(const TraceBundle& bundle);
 
 private:
     engine::Database& Open();
     Login StartSession(AccountId account, const std::string& token, int64_t now);
+    /// Drops the oldest rows of `table` until `count` more rows of `bytes` fit, and counts them in.
+    void MakeRoom(const char* table, const std::string& row_bytes, int64_t count, int64_t bytes, int64_t max_count,
+                  int64_t max_bytes);
 
     const std::string path_;
     std::mutex mutex_;

@@ -48,7 +48,15 @@ TEST_F(Launchers, TheRemoteReachesEverySceneOpensOneAndComesBack) {
 
     Confirm("TestCard");
     EXPECT_EQ(app->Scene(), "TestCard");
-    EXPECT_EQ(app->Focus(), app->Node("MenuCanvas/dialog/ok"));
+    EXPECT_FALSE(app->Dialog()) << "a developer's page is no game, and has no intro";
+    EXPECT_FALSE(app->Focus());
+    Back();
+    Confirm("StarFlight");
+    EXPECT_FALSE(app->Dialog());
+    Confirm("第2颗");
+    int lit = 0;
+    for (const auto& star : app->Node("Canvas/bar/stars")->Children()) lit += star->Child(0)->Active();
+    EXPECT_EQ(lit, 2) << "its buttons are worked by remote";
     Back();
     EXPECT_EQ(app->Scene(), "SceneLauncher");
     Confirm("JsonTest");

@@ -30,11 +30,11 @@ protected:
     /// As the end of a quiz does, in the unit that is open. Runs until they are saved, or that has failed.
     void WinStars(int count) {
         const std::string before = engine::Prefs::GetString("key_data:stars");
-        const int failures = log.Count("the stars were not saved");
+        const int failures = log.Count("the stars wait on this device");
         kit::SaveBestStars(count);
         app->StepUntil([&] {
             return engine::Prefs::GetString("key_data:stars") != before ||
-                   log.Count("the stars were not saved") > failures;
+                   log.Count("the stars wait on this device") > failures;
         });
     }
 

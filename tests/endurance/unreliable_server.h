@@ -18,6 +18,7 @@ public:
         kOtherJson,
         kFails,
         kSilent,  ///< until the app gives up, which takes half a minute of real time
+        kBusy,    ///< 503, and nothing of the request is kept
     };
 
     ~UnreliableServer() { Mend(); }
@@ -64,11 +65,22 @@ private:
         });
     }
 
+    bool Spoils(const httplib::Request& request) const {
+        return plan_.hits < plan_.times && request.path.ends_with(plan_.path) &&
+               request.body.find(plan_.body) != std::string::npos;
+    }
+
     void Answer(const httplib::Request& request, httplib::Response& response) {
-        Forward(request, response);
         std::unique_lock lock(mutex_);
-        if (plan_.hits == plan_.times || !request.path.ends_with(plan_.path)) return;
-        if (request.body.find(plan_.body) == std::string::npos) return;
+        if (plan_.mishap == kBusy && Spoils(request)) {
+            ++plan_.hits;
+            response.status = 503;
+            return;
+        }
+        lock.unlock();
+        Forward(request, response);
+        lock.lock();
+        if (!Spoils(request)) return;
         ++plan_.hits;
         switch (plan_.mishap) {
             case kHangsUp: return BreakOff(response);
@@ -77,6 +89,7 @@ private:
             case kFails: response.status = 500; break;
             case kSlow: mended_.wait_for(lock, std::chrono::milliseconds(300)); break;
             case kSilent: mended_.wait(lock, [this] { return plan_.times == 0; });
+            case kBusy: break;  // answered above
         }
     }
 

@@ -10,6 +10,22 @@ async function tap(page, button) {
   await Promise.all([pushed(page), button.click()]);
 }
 
+async function draw(page, strokes) {
+  const paper = await page.locator('#paper').boundingBox();
+  for (let i = 1; i <= strokes; i++) {
+    await page.mouse.move(paper.x + 60 * i, paper.y + 50);
+    await page.mouse.down();
+    await page.mouse.move(paper.x + 60 * i, paper.y + 200, { steps: 4 });
+    await page.mouse.up();
+  }
+  // The page sends one drawing at a time; the last is on its way when the line has been quiet for a while.
+  await page.waitForTimeout(1000);
+}
+
+async function shot(page, name) {
+  if (process.env.LITTLESUMS_SHOTS) await page.screenshot({ path: `${process.env.LITTLESUMS_SHOTS}/phone-${name}.png` });
+}
+
 const errands = {
   number: (page, number) => tap(page, page.getByRole('button', { name: number, exact: true })),
 
@@ -18,16 +34,23 @@ const errands = {
     await tap(page, page.getByRole('button').nth(Number(index)));
   },
 
-  async draw(page, strokes) {
-    const paper = await page.locator('#paper').boundingBox();
-    for (let i = 1; i <= strokes; i++) {
-      await page.mouse.move(paper.x + 60 * i, paper.y + 50);
-      await page.mouse.down();
-      await page.mouse.move(paper.x + 60 * i, paper.y + 200, { steps: 4 });
-      await page.mouse.up();
-    }
-    // The page sends one drawing at a time; the last is on its way when the line has been quiet for a while.
-    await page.waitForTimeout(1000);
+  draw,
+
+  // Writes on the first digit, waits for the TV to turn to `digit`, and writes one stroke on that.
+  async rewrite(page, digit) {
+    const writing = () => page.locator('#digit').textContent();
+    await page.locator('#digit').filter({ hasText: /^1$/ }).waitFor();
+    await draw(page, 2);
+    await shot(page, 'rewrite-1');
+    await page.locator('#digit').filter({ hasText: new RegExp(`^${digit}$`) }).waitFor({ timeout: 30000 });
+    assert.equal(await writing(), digit);
+    assert(await page.evaluate(() => {
+      const paper = document.getElementById('paper');
+      return paper.getContext('2d').getImageData(0, 0, paper.width, paper.height).data.every((value) => value === 0);
+    }), 'the strokes of the last digit are still on the paper');
+    await shot(page, 'rewrite-2');
+    await draw(page, 1);
+    assert.equal(await page.locator('body').getAttribute('data-state'), 'drawing');
   },
 
   activity: (page, title) => page.getByText(title).waitFor(),
@@ -45,7 +68,7 @@ const errands = {
     await errands[errand](page, argument);
     assert(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), 'the page scrolls sideways');
     assert.deepEqual(problems, []);
-    if (process.env.LITTLESUMS_SHOTS) await page.screenshot({ path: `${process.env.LITTLESUMS_SHOTS}/phone-${errand}.png` });
+    await shot(page, errand);
   } finally {
     await browser.close();
   }

@@ -1,6 +1,8 @@
 // The phone pages, in a real browser at phone size, against the running app.
 #include <cstdlib>
+#include <functional>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "tests/players/scripts.h"
@@ -9,11 +11,15 @@ namespace {
 
 using namespace players;
 
-/// Runs one of the errands of phone_browser.js while the app goes on at about real speed.
-void Browse(drive::Driver& app, const std::string& errand) {
+/// Runs one of the errands of phone_browser.js while the app goes on at about real speed. Meanwhile, at every frame
+/// until it says it is done, `on_tv` may act on the TV.
+void Browse(drive::Driver& app, const std::string& errand, std::function<bool()> on_tv = [] { return true; }) {
     const std::string command = fmt::format("node tests/kit/phone_browser.js {} {}", app.Phone().value(), errand);
     auto browser = std::async(std::launch::async, [&] { return std::system(command.c_str()); });
-    while (browser.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) app.Frames(1);
+    for (bool done = false; browser.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready;) {
+        done = done || on_tv();
+        app.Frames(1);
+    }
     ASSERT_EQ(browser.get(), 0) << command;
 }
 
@@ -38,11 +44,22 @@ TEST(PhonePages, TheButtonPageShowsItsPicturesAndSendsATap) {
     EXPECT_THAT(PictureOn(child.Find("car")), testing::HasSubstr("taxi"));
 }
 
-TEST(PhonePages, TheDrawingPageSendsItsStrokes) {
+TEST(PhonePages, TheDrawingPageStartsAfreshWithEveryDigit) {
     Player child("writing");
     ASSERT_TRUE(child.AwaitTurn());
-    Browse(child.app, "draw 2");
-    EXPECT_EQ(child.Find("lines")->ChildCount(), 2);
+    const Ref<Node> lines = child.Find("lines");
+    std::optional<std::chrono::steady_clock::time_point> drawn;
+    Browse(child.app, "rewrite 5", [&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (lines->ChildCount() == 2 && !drawn) drawn = now;
+        // Time enough for the page to show what it had drawn.
+        if (!drawn || now - *drawn < std::chrono::seconds(3)) return false;
+        child.Choose(child.Find("labels/4"));
+        return true;
+    });
+    EXPECT_EQ(PictureOn(child.Find("model")), "digit5");
+    EXPECT_EQ(lines->ChildCount(), 1) << "the strokes of the last digit came back";
+    child.Shot("4-rewritten");
 }
 
 TEST(PhonePages, TheExtensionPageSuggestsTheUnitsActivity) {

@@ -1,5 +1,8 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/button.h"
 #include "engine/ui/polyline.h"
+#include "engine/ui/text.h"
 #include "tests/players/scripts.h"
 
 namespace {
@@ -37,18 +40,33 @@ TEST(Posture, AThumbnailZoomsInSpeaksAndGetsTheFocusBack) {
     ExpectNextMovesOn(child);
 }
 
+/// What the TV told the phone last: what to write, and its sheet.
+std::pair<std::string, int> Sheet(Player& child) {
+    const nlohmann::json pushed = nlohmann::json::parse(child.phone.Request("pull").body);
+    if (pushed.empty()) return {};
+    const nlohmann::json told = nlohmann::json::parse(pushed.back().get<std::string>());
+    return {told.at("writing"), told.at("sheet")};
+}
+
 TEST(Writing, ShowsThePhonesStrokesUntilAnotherDigitIsChosen) {
     Player child("writing");
     ASSERT_TRUE(child.AwaitTurn());
     child.app.Key("ok");
     ASSERT_TRUE(child.app.Node("MenuCanvas/playmode/QRCodePanel")->Showing());
+    const engine::Text& steps = child.app.Node("MenuCanvas/playmode/QRCodePanel/steps")->Get<engine::Text>();
+    EXPECT_THAT(steps.text, testing::HasSubstr("手机当写字板"));
+    child.app.Step(0.5);
     child.Shot("2-pairing");
     EXPECT_THAT(child.phone.Request("").body, testing::HasSubstr("draw.js"));
     EXPECT_EQ(child.app.Focus(), child.Find("paper"));
+    EXPECT_THAT(steps.text, testing::HasSubstr("出题")) << "the other games' pairing panel says what this one said";
+    const auto [one, first] = Sheet(child);
+    EXPECT_EQ(one, "1");
 
-    child.phone.Request("push", "[[[0.15,0.7],[0,0],[-0.15,-0.7]],[[-0.8,-0.8],[-0.6,-0.8]]]");
+    const std::string on_first = fmt::format("push?sheet={}", first);
+    child.phone.Request(on_first, "[[[0.15,0.7],[0,0],[-0.15,-0.7]],[[-0.8,-0.8],[-0.6,-0.8]]]");
     child.Shot("1-strokes");
-    for (const char* rubbish : {"not json", "[[[0,0],[1]]]", "{}"}) child.phone.Request("push", rubbish);
+    for (const char* rubbish : {"not json", "[[[0,0],[1]]]", "{}"}) child.phone.Request(on_first, rubbish);
     EXPECT_THAT(Strokes(child), ElementsAre(3, 2));
 
     child.Choose(child.Find("labels/4"));
@@ -56,6 +74,16 @@ TEST(Writing, ShowsThePhonesStrokesUntilAnotherDigitIsChosen) {
     child.Shot("3-five");
     EXPECT_THAT(Strokes(child), ElementsAre());
     EXPECT_EQ(PictureOn(child.Find("model")), "digit5");
+    const auto [five, second] = Sheet(child);
+    EXPECT_EQ(five, "5");
+    EXPECT_NE(second, first);
+
+    child.phone.Request(on_first, "[[[0,0],[0.5,0.5]]]");
+    EXPECT_THAT(Strokes(child), ElementsAre()) << "a stroke drawn for the last digit came back";
+    child.phone.Request(fmt::format("push?sheet={}", second), "[[[0,0],[0.5,0.5],[0.5,0]]]");
+    EXPECT_THAT(Strokes(child), ElementsAre(3));
+    child.phone.Request("push", "[[[0,0],[0.5,0.5]]]");
+    EXPECT_THAT(Strokes(child), ElementsAre(2)) << "a page that knows no sheets draws on the one shown";
     ExpectNextMovesOn(child);
 }
 

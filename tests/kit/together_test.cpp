@@ -1,5 +1,6 @@
 // The rules of playing together that hold for every game, on one game of each kind.
 #include "engine/base/log.h"
+#include "engine/ui/canvas.h"
 #include "kit/facade/orv_global2.h"
 #include "services/communication_app_to_android.h"
 #include "tests/players/scripts.h"
@@ -13,6 +14,22 @@ bool Shows(Player& child, const std::string& name) { return child.app.Node("Menu
 void Invite(Player& child) {
     ASSERT_TRUE(child.AwaitTurn());
     child.Press("playmode/double");
+}
+
+TEST(PlayingTogether, TheTVAsksForTheQuestionWhereItCoversNothingOfTheGame) {
+    for (const char* game : {"basket_shots", "monkey_bananas", "measure_length"}) {
+        Player child(game);
+        ASSERT_TRUE(child.AwaitTurn());
+        ASSERT_NO_FATAL_FAILURE(Pair(child));
+        ASSERT_TRUE(Shows(child, "waitq")) << game;
+        const engine::Rect hint = ScreenRect(*child.app.Node("MenuCanvas/playmode/waitq"));
+        for (const Ref<Node>& node : child.app.Node("Canvas")->Subtree()) {
+            const engine::Rect area = ScreenRect(*node);
+            if (!Visible(node) || area == engine::kScreen || (PicturesOn(node).empty() && TextOn(node).empty()))
+                continue;
+            EXPECT_TRUE(hint.Intersection(area).Empty()) << game << ": the hint covers " << node->Path();
+        }
+    }
 }
 
 TEST(PlayingTogether, ATapFromAPageStillOpenPairsButSetsNoQuestion) {
@@ -51,10 +68,12 @@ TEST(PlayingTogether, ATapWaitsWhileTheLeaveConfirmationShows) {
     child.phone.Load();
     child.app.Step(5);
     EXPECT_EQ(TextOn(child.Find("sum")), "");
+    EXPECT_THAT(child.phone.Request("state").body, testing::HasSubstr(R"("turn":"child","taken":0)"));
 
     child.Press("playmode/quitDoubleModePanel/quitDoubleModeNO");
     ASSERT_TRUE(child.AwaitTurn());
     EXPECT_EQ(ValueOf(TextOn(child.Find("sum"))), 7);
+    EXPECT_THAT(child.phone.Request("state").body, testing::HasSubstr(R"("taken":1)"));
 }
 
 TEST(PlayingTogether, TheStopwatchRunsFromPairingToLeaving) {

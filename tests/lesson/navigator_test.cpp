@@ -84,7 +84,7 @@ TEST_F(Jumps, ProgressOnlyRisesAndTheLastPartLeadsToTheMenu) {
 }
 
 TEST(AssetProviders, APartOpenedDirectlyGetsStandInsUntilAnAssetManagerStarts) {
-    drive::Driver app({.scene = "TestCard"});
+    drive::Driver app({.scene = "stone_door"});
     EXPECT_TRUE(Navigator::RegisterAsset<Picture>("anything"));
     EXPECT_TRUE(Navigator::RegisterAsset<Clip>("anything"));
 

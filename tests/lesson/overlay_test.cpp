@@ -4,6 +4,7 @@
 
 #include "engine/runtime.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/canvas.h"
 #include "tests/lesson/lesson_fixture.h"
 
 namespace {
@@ -87,6 +88,20 @@ TEST_F(OverlayMenu, TheHelpAndTheAnswerCallBackUnlessTheSceneEndsFirst) {
         StartGame();
         app->Step(30);
         EXPECT_EQ(calls, 1) << action;
+    }
+}
+
+TEST_F(OverlayMenu, TheAnswerPanelLeavesTheStarBarAndTheButtonsAboveItInView) {
+    StartGame();
+    Navigator::Do("answer", Count());
+    app->Step(1);
+    ASSERT_TRUE(Overlay("answer/card")->Showing());
+    for (const Ref<Node>& part : Overlay("answer")->Subtree()) {
+        const Rect area = ScreenRect(*part);
+        if (!part->Showing() || area == kScreen) continue;  // the veil
+        for (const char* above : {"progressbar", "replay", "playmode/double", "playmode/single"}) {
+            EXPECT_TRUE(area.Intersection(ScreenRect(*Overlay(above))).Empty()) << part->Path() << " covers " << above;
+        }
     }
 }
 

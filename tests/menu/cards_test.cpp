@@ -36,6 +36,40 @@ TEST_F(Cards, TheArrowsBringEveryUnitIntoViewWithItsPictureAndName) {
     EXPECT_EQ(app->Focus(), Card(1));
 }
 
+TEST_F(Cards, TheArrowsGoAsTheMenuLooks) {
+    StartInMenu();
+    const std::string login = "selection/menu/account/login", intro = "selection/menu/课程介绍",
+                      setting = "selection/menu/设置";
+    const std::pair<const char*, std::string> walk[] = {
+        {"up", login},      {"up", login},   {"right", intro}, {"up", intro},
+        {"right", setting}, {"up", setting}, {"right", login}, {"right", intro},
+    };
+    for (const auto& [key, path] : walk) {
+        app->Key(key);
+        EXPECT_EQ(app->Focus(), Page(path)) << key << " to " << path;
+    }
+    app->Key("down");
+    ASSERT_TRUE(app->Focus());
+    EXPECT_TRUE(kScreen.Contains(ScreenPosition(*app->Focus()))) << "Down goes to a card that shows";
+}
+
+TEST_F(Cards, RoundTheEndsOfTheStripThePointerIsNeverOnNothing) {
+    StartInMenu();
+    const int last = static_cast<int>(RootScene::Units().size());
+    const std::pair<int, int> wraps[] = {{Key::Left, last}, {Key::Right, 1}};
+    for (const auto& [key, card] : wraps) {
+        Input::FeedKey(key, true);
+        Input::FeedKey(key, false);
+        for (int frame = 0; frame < 20; ++frame) {
+            app->Frames(1);
+            EXPECT_EQ(app->Focus(), Card(card)) << "frame " << frame;
+        }
+    }
+    app->Key("left");
+    app->Key("ok");
+    EXPECT_THAT(app->Location(), ElementsAre(last - 1, _)) << "an OK at once opens the card that is focused";
+}
+
 TEST_F(Cards, ShowTheStoredStars) {
     const std::pair<std::string, std::vector<int>> records[] = {
         {R"({"0":3,"2":1,"3":7})", {3, 0, 1, 3}}, {"", {0, 0, 0, 0}}, {R"({"0":2,"1)", {0, 0, 0, 0}}};
@@ -65,11 +99,16 @@ TEST_F(Cards, OpenTheirUnitAndHaveTheFocusAfterIt) {
     EXPECT_TRUE(WhollyOnScreen(7));
 }
 
-TEST_F(Cards, StillOpenWhenTheStarsCannotBeRead) {
+TEST_F(Cards, ShowTheStarsOfThisTvWhenTheServerFailsAndStillOpen) {
     StartInMenu();
+    Prefs::SetString("key_data:stars", R"({"0":2,"2":1})");
     CacheHelper::SaveCredential(5, "token", "a session that the server does not know");
     app->LoadScene("RootScene");
-    ASSERT_TRUE(app->StepUntil([&] { return log.Has("cannot read the stars"); }, 5));
+    ASSERT_TRUE(app->StepUntil([&] { return log.Has("this device's own value serves"); }, 5));
+    app->Step(0.5);
+    EXPECT_EQ(StarsOn(1), 2);
+    EXPECT_EQ(StarsOn(2), 0);
+    EXPECT_EQ(StarsOn(3), 1);
     app->Key("ok");
     EXPECT_THAT(app->Location(), ElementsAre(0, _));
 }

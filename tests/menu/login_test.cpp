@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "engine/runtime.h"
+#include "engine/ui/input_field.h"
 #include "server/testing/scan_qr.h"
 #include "services/cache_helper.h"
 #include "shell/login/root_scene_login.h"
@@ -103,6 +104,42 @@ TEST_F(LoginPages, ANumberAndItsCodeLogInByRemoteAlone) {
     EXPECT_TRUE(SignedIn());
     EXPECT_EQ(app->Focus(), Page("selection/menu/设置"));
     EXPECT_FALSE(log.Has(*CacheHelper::State().s_session_token));
+}
+
+TEST_F(LoginPages, TheKeyboardTypesIntoTheFieldThatHasTheFocus) {
+    OpenPhonePanel();
+    const auto type = [&](const std::string& digits) {
+        for (const char digit : digits) app->Key(std::string(1, digit));
+    };
+    const auto text = [&](const std::string& field) { return Page("手机号登录/" + field)->Get<InputField>().text; };
+    Reach("手机号登录/number");
+    type("1380013");
+    Reach("手机号登录/code");
+    type("42");
+    Press("手机号登录/number");
+    Reach("手机号登录/code");
+    type("7");
+    EXPECT_EQ(text("number"), "1380013");
+    EXPECT_EQ(text("code"), "427") << "a field that was being edited gives the keys up with the focus";
+    Reach("手机号登录/keys/4");
+    type("5");
+    EXPECT_EQ(text("code"), "4275") << "away from the fields, where the keys on the screen go";
+}
+
+TEST_F(LoginPages, AButtonThatIsSwitchedOffIsNoFocus) {
+    OpenPhonePanel();
+    Press("手机号登录/number");
+    KeyIn("13800138000");
+    Press("手机号登录/ask");
+    ASSERT_TRUE(app->StepUntil([&] { return Shows("59s"); }, 1.5));
+    EXPECT_EQ(app->Focus(), Page("手机号登录/code"));
+    for (int i = 0; i < 30; ++i) {
+        app->Key(i % 6 < 3 ? "right" : "down");
+        EXPECT_NE(app->Focus(), Page("手机号登录/ask"));
+    }
+    Reach("手机号登录/code");
+    app->Key("ok");
+    EXPECT_TRUE(Page("手机号登录/code")->Get<InputField>().Editing());
 }
 
 TEST_F(LoginPages, ErasingWithTheKeyboardDoesNotQuit) {

@@ -35,14 +35,18 @@ protected:
         }));
     }
 
-    /// Walks to a control with the arrows, to its row first, and confirms it.
-    void Press(const std::string& path) {
+    /// Walks to a control with the arrows, to its row first.
+    void Reach(const std::string& path) {
         const engine::Ref<engine::Node> control = Page(path);
         for (int steps = 0; app->Focus() != control; ++steps) {
             if (!app->Focus() || steps == 20) throw engine::Error("the arrows do not reach {}", path);
             const engine::Vec2 way = ScreenPosition(*control) - ScreenPosition(*app->Focus());
             app->Key(way.y > 50 ? "up" : way.y < -50 ? "down" : way.x < 0 ? "left" : "right");
         }
+    }
+    /// Reaches a control and confirms it.
+    void Press(const std::string& path) {
+        Reach(path);
         app->Key("ok");
     }
     /// Slowly enough not to count as hammering on the key, which quits.

@@ -1,4 +1,5 @@
 #include "engine/runtime.h"
+#include "engine/storage/prefs.h"
 #include "input/navigation/frame_focus.h"
 #include "shell/menu/root_scene.h"
 #include "shell/menu/settings_page.h"
@@ -72,12 +73,16 @@ TEST_F(Pages, TheRestMinutesAreChosenFromAListAndKept) {
 TEST_F(Pages, ClearingTheCacheShowsWhatIsLeft) {
     StartInMenu();
     RestReminder::Set_tr(20);
+    // Without a login, as the README tells it: the stars, the progress, the quiz answers and the phone's address.
+    const char* kept_on_this_tv[] = {"key_data:stars", "progress_3", "M4", "IP_Index"};
+    for (const char* key : kept_on_this_tv) Prefs::SetString(key, "1");
     Press("selection/menu/设置");
     EXPECT_FALSE(Shows("占用了0MB空间"));
     Press("setting/清除缓存");
     Press("Tip/ok");
     EXPECT_TRUE(Shows("占用了0MB空间"));
     EXPECT_TRUE(Shows("40分钟"));
+    for (const char* key : kept_on_this_tv) EXPECT_FALSE(Prefs::HasKey(key)) << key;
 }
 
 TEST(CacheSize, IsRoundedToHundredthsOfAMegabyte) {

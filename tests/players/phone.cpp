@@ -27,9 +27,11 @@ void Phone::Load() {
 const std::vector<std::string>& Phone::Ops() {
     const json pushed = json::parse(Request("pull").body, nullptr, false);
     if (!pushed.is_array() || pushed.empty()) return ops_;
+    const json page = json::parse(pushed.back().get<std::string>());
+    // The writing page tells its phone the digit: that is no set of choices.
+    if (page.is_object() && !page.contains("buttons")) return ops_;
     ops_.clear();
     pictures_.clear();
-    const json page = json::parse(pushed.back().get<std::string>());
     if (page.is_array()) {
         for (const json& number : page) ops_.push_back(number.is_string() ? number.get<std::string>() : number.dump());
     } else if (page.is_object()) {

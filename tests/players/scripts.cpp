@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/engine.h"
+#include "engine/ui/canvas.h"
+
 namespace players {
 namespace {
 
@@ -31,11 +34,32 @@ void MissEightTimes(Player& child, const Game& game) {
         const int helps = child.Helps();
         Miss(child, game);
         if (tries == 1) child.Shot("2-wrong");
+        if (tries == 4 && game.help != Help::Never) {
+            child.app.StepUntil([&] { return Shows(child, "error") || child.app.Focus() || child.Ended(); });
+            if (Shows(child, "error")) child.app.Step(0.5), child.Shot("2-help");
+        }
         ASSERT_TRUE(child.AwaitTurn()) << "a wrong answer ended the game";
         const bool due =
             game.help == Help::FromFourthOn ? tries >= 4 : game.help == Help::EveryFourth && tries % 4 == 0;
         ASSERT_EQ(child.Helps() - helps, due) << "the help, after wrong try " << tries;
         ASSERT_EQ(child.app.Stars(), 0) << "a wrong answer lit a star";
+    }
+}
+
+/// The overlay's strip at the top belongs to the star bar and its buttons: nothing that the child reads or presses may
+/// lie under them.
+void ExpectTheStripClear(Player& child) {
+    for (const char* control : {"progressbar", "replay", "playmode/double", "playmode/single"}) {
+        const Ref<Node> above = child.app.Node(std::string("MenuCanvas/") + control);
+        if (!above->Showing()) continue;
+        const engine::Rect strip = engine::ScreenRect(*above);
+        for (const Ref<Node>& node : child.app.Node("Canvas")->Subtree()) {
+            const auto text = node->Find<engine::Text>();
+            const bool read = text && text->Live() && !text->text.empty(), pressed = !!node->Find<engine::Button>();
+            if (!Visible(node) || !(read || pressed)) continue;
+            EXPECT_TRUE(strip.Intersection(engine::ScreenRect(*node)).Empty())
+                << node->Path() << " lies under " << control;
+        }
     }
 }
 
@@ -88,10 +112,23 @@ void Leave(Player& child, const std::string& answer) {
     ASSERT_TRUE(child.AwaitTurn());
 }
 
-}  // namespace
+/// Confirm pressed twice on the leave button, as small children do, changes nothing.
+void LeaveByMistake(Player& child) {
+    const bool pairing = Shows(child, "playmode/QRCodePanel"), parents_turn = ParentsTurn(child);
+    const int stars = child.app.Stars();
+    const std::vector<std::string> screen = child.app.Texts();
+    child.Press("playmode/single");
+    child.app.Key("ok");
+    ASSERT_TRUE(child.AwaitTurn());
+    ASSERT_FALSE(Shows(child, "playmode/quitDoubleModePanel"));
+    ASSERT_TRUE(Shows(child, "playmode/single")) << "a second confirm on the leave button ended playing together";
+    ASSERT_EQ(Shows(child, "playmode/QRCodePanel"), pairing);
+    ASSERT_EQ(ParentsTurn(child), parents_turn);
+    ASSERT_EQ(child.app.Stars(), stars);
+    ASSERT_EQ(child.app.Texts(), screen);
+}
 
-void Pair(Player& child) {
-    child.Press("playmode/double");
+void Scan(Player& child) {
     ASSERT_TRUE(Shows(child, "playmode/QRCodePanel"));
     child.phone.Load();
     ASSERT_TRUE(child.AwaitTurn());
@@ -99,11 +136,19 @@ void Pair(Player& child) {
     ASSERT_EQ(child.app.Stars(), 0);
 }
 
+}  // namespace
+
+void Pair(Player& child) {
+    child.Press("playmode/double");
+    Scan(child);
+}
+
 void PlayAlone(const Game& game) {
     Player child(game.scene);
     ASSERT_TRUE(child.AwaitTurn());
     child.app.Step(0.4);
     child.Shot("1-question");
+    ExpectTheStripClear(child);
     if (game.help != Help::NoWrongAnswers) ASSERT_NO_FATAL_FAILURE(MissEightTimes(child, game));
     if (Shows(child, "replay")) ASSERT_NO_FATAL_FAILURE(AskAgain(child));
     PlayToTheEnd(child, game, "4-later");
@@ -128,10 +173,13 @@ void PlayWithPhone(const Game& game) {
     for (const char* rubbish : {"", "x", "-1", "99"}) child.phone.Tap(rubbish);
     ASSERT_NO_FATAL_FAILURE(Leave(child, "NO"));
     ASSERT_EQ(ParentsTurn(child), parents_turn) << "an op that was not offered, or a cancelled leave, changed the game";
+    ASSERT_NO_FATAL_FAILURE(LeaveByMistake(child));
 
     ASSERT_NO_FATAL_FAILURE(Leave(child, "OK"));
     ASSERT_FALSE(Shows(child, "playmode/parentPanel") || Shows(child, "playmode/waitq"));
-    ASSERT_NO_FATAL_FAILURE(Pair(child));
+    child.Press("playmode/double");
+    ASSERT_NO_FATAL_FAILURE(LeaveByMistake(child));
+    ASSERT_NO_FATAL_FAILURE(Scan(child));
     PlayToTheEnd(child, game, "7-together");
 }
 

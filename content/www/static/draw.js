@@ -13,6 +13,8 @@ const strokes = [];
 let finger = null;
 let unsent = false;
 let sending = false;
+// The TV's sheet that these strokes are for; null while the TV has not said.
+let sheet = null;
 
 function paint() {
     const half = paper.width / 2;
@@ -36,7 +38,7 @@ async function changed() {
     sending = true;
     while (unsent) {
         unsent = false;
-        const arrived = await sendStrokes(strokes);
+        const arrived = await sendStrokes(strokes, sheet);
         if (!arrived) unsent = true;
         await sleep(arrived ? SEND_MS : RESEND_MS);
     }
@@ -85,9 +87,35 @@ document.getElementById("clear").addEventListener("click", () => {
     changed();
 });
 
-// The TV has nothing to tell this page; the polls only show whether it is still there.
+/** The text as {writing, sheet}, or null when it is not the TV's word of its sheet. */
+function readSheet(text) {
+    try {
+        const { writing, sheet } = JSON.parse(text);
+        return typeof writing === "string" && Number.isInteger(sheet) ? { writing, sheet } : null;
+    } catch {
+        return null;
+    }
+}
+
+// A new sheet is clean paper on the TV, so it is here too; what was drawn for the last one is never sent again.
+function follow({ writing, sheet: next }) {
+    document.getElementById("title").textContent = "现在写";
+    const digit = document.getElementById("digit");
+    digit.textContent = writing;
+    digit.hidden = false;
+    if (next === sheet) return;
+    sheet = next;
+    strokes.length = 0;
+    finger = null;
+    unsent = false;
+    paint();
+}
+
 async function watchLink() {
-    for await (const text of pushedTexts()) void text;
+    for await (const text of pushedTexts()) {
+        const told = readSheet(text);
+        if (told) follow(told);
+    }
 }
 
 showState("drawing");

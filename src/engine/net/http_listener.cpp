@@ -8,6 +8,7 @@
 #include <deque>
 #include <future>
 #include <list>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -27,6 +28,8 @@ constexpr size_t kMostConnections = 64;
 constexpr auto kLastWords = 50ms;
 
 Global<bool> use_free_ports;
+/// With free ports: the one given for each port asked for, so that the next listener gets it again, as on a TV.
+Global<std::map<int, int>> given_ports;
 Global<void (*)()> on_request;
 
 /// A socket and the thread that serves it.
@@ -145,7 +148,17 @@ struct HttpListener::State {
 };
 
 HttpListener::HttpListener(int port) : state_(std::make_unique<State>()) {
-    state_->port = Listen(state_->socket, *use_free_ports ? 0 : port);
+    if (!*use_free_ports) {
+        state_->port = Listen(state_->socket, port);
+    } else {
+        auto& given = (*given_ports)[port];
+        try {
+            state_->port = Listen(state_->socket, given);
+        } catch (const Error&) {
+            state_->port = Listen(state_->socket, 0);
+        }
+        given = state_->port;
+    }
     state_->acceptor = std::thread(&State::AcceptUntilStopped, state_.get());
 }
 

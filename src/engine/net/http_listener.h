@@ -45,7 +45,8 @@ public:
     /// The oldest waiting request, if there is one.
     std::optional<HttpExchange> Take();
 
-    /// Gives every later listener a free port, whichever it asks for, so that several apps can run side by side.
+    /// Gives every later listener a free port, whichever it asks for, so that several apps can run side by side. A
+    /// listener gets the port that the last one asking for the same port had, while that is free.
     static void UseFreePorts(bool on);
     /// Every later listener calls this, on a thread of its own, when a request is there to be taken.
     static void OnRequest(void (*notify)());

@@ -103,6 +103,20 @@ TEST(HttpListener, APortIsHeldOnceAndFreeAgainAtOnce) {
     EXPECT_EQ(Finish(std::move(last)).Body(), "goodbye");
 }
 
+TEST(HttpListener, WithFreePortsALaterListenerGetsTheLastOnesPortWhileItIsFree) {
+    HttpListener::UseFreePorts(true);
+    std::optional<HttpListener> first(12480);
+    int last = 0;
+    {
+        const HttpListener second(12480);
+        last = second.Port();
+        EXPECT_NE(last, first->Port());
+    }
+    first.reset();
+    EXPECT_EQ(HttpListener(12480).Port(), last);
+    HttpListener::UseFreePorts(false);
+}
+
 TEST(HttpListener, SilentAndOversizedPeersHoldUpNobody) {
     const auto start = std::chrono::steady_clock::now();
     std::list<Descriptor> silent;

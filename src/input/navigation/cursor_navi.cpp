@@ -1,6 +1,7 @@
 #include "input/navigation/cursor_navi.h"
 
 #include "engine/scene/reflection.h"
+#include "engine/ui/button.h"
 #include "input/navigation/multi_input_helper.h"
 
 namespace input {
@@ -43,6 +44,18 @@ std::optional<CursorNaviBase::Direction> CursorNaviBase::PressedDirection() cons
 Ref<Node> CursorNaviBase::AimOf(Ref<Node> target) {
     const Ref<Node> aim = target->FindChild("cursorposition");
     return aim ? aim : target;
+}
+
+bool CursorNaviBase::Available(const Ref<Node>& target) {
+    const Ref<Button> button = target->FindBelow<Button>();
+    return !button || button->interactable;
+}
+
+bool CursorNaviBase::Holds(const Ref<Node>& target, Ref<Node> node) {
+    for (; node; node = node->Parent()) {
+        if (node == target) return true;
+    }
+    return false;
 }
 
 void CursorNaviBase::MovePointer(Vec2 screen, bool by_user) {

@@ -18,6 +18,11 @@ public:
     /// It is, or is no longer, the top of its stack.
     virtual void SetActive(bool is_active) = 0;
     virtual bool IsCursorVisible() const = 0;
+    /// The real pointer rests on `control`: if that is, or lies in, one of the targets, it becomes the focus, so that
+    /// the next arrow starts from there. The pointer is not moved.
+    virtual void Hover(engine::Ref<engine::Node> /*control*/) {}
+    /// Puts the virtual pointer back on the focus.
+    virtual void ShowFocus() {}
 };
 
 /// It leaves its stack when it is destroyed. Disabled, it stays there but reads no keys, and the cursor soon hides.
@@ -39,6 +44,10 @@ protected:
     std::optional<Direction> PressedDirection() const;
     /// Where the pointer aims on a target: its child "cursorposition", or the target itself.
     static engine::Ref<engine::Node> AimOf(engine::Ref<engine::Node> target);
+    /// A target whose button is not interactable is out of reach of the arrows until it is again.
+    static bool Available(const engine::Ref<engine::Node>& target);
+    /// Whether `node` is `target` or lies under it.
+    static bool Holds(const engine::Ref<engine::Node>& target, engine::Ref<engine::Node> node);
     void MovePointer(engine::Vec2 screen, bool by_user);
 
     void OnDisabled() override;

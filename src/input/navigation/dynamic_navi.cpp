@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "input/navigation/multi_input_helper.h"
 
 namespace input {
@@ -50,8 +52,29 @@ void DynamicNavi::MoveTo(int index, bool by_user) {
     if (HasItems()) MovePointer(PointOf(_cur_index), by_user);
 }
 
+bool DynamicNavi::Reachable(int index) const {
+    if (index == _cur_index) return true;
+    const Ref<Node>& item = _items[index];
+    if (!Available(item)) return false;
+    const Ref<Node> aim = AimOf(item);
+    if (PlacementOf(*aim).clip.Contains(ScreenPosition(*aim))) return true;
+    const Ref<ScrollView> strip = item->FindAbove<ScrollView>();
+    return strip && strip == _items[_cur_index]->FindAbove<ScrollView>();
+}
+
 void DynamicNavi::SetPos(Vec2 pos) {
-    if (HasItems()) SetPos(ArgMin(_items.size(), [&](int i) { return glm::distance(PointOf(i), pos); }));
+    if (!HasItems()) return;
+    constexpr double kOutOfReach = std::numeric_limits<double>::infinity();
+    const int nearest = ArgMin(
+        _items.size(), [&](int i) { return Available(_items[i]) ? glm::distance(PointOf(i), pos) : kOutOfReach; });
+    SetPos(Available(_items[nearest]) ? nearest : _cur_index);
+}
+
+void DynamicNavi::Hover(Ref<Node> control) {
+    if (!HasItems()) return;
+    for (int i = 0; i < std::ssize(_items); ++i) {
+        if (Holds(_items[i], control) && Available(_items[i])) _cur_index = i;
+    }
 }
 
 void DynamicNavi::SetPos(Ref<Node> target) { SetPos(ScreenPosition(*AimOf(target))); }
@@ -65,7 +88,9 @@ void DynamicNavi::OnUpdate() {
     const auto direction = PressedDirection();
     if (!direction || !HasItems()) return;
     const Vec2 from = PointOf(_cur_index), ahead = c_vec[static_cast<int>(*direction)];
-    MoveTo(ArgMin(_items.size(), [&](int i) { return Cost(PointOf(i) - from, ahead); }), true);
+    constexpr double kOutOfReach = std::numeric_limits<double>::infinity();
+    MoveTo(ArgMin(_items.size(), [&](int i) { return Reachable(i) ? Cost(PointOf(i) - from, ahead) : kOutOfReach; }),
+           true);
     if (const auto event = _items[_cur_index]->Find<CursorEvent>()) event->eventOnSelect.Raise();
 }
 

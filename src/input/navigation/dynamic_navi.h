@@ -14,7 +14,8 @@ public:
 };
 
 /// An arrow goes to the target that is nearest and most nearly straight ahead, or with none ahead to the far end of
-/// the same line.
+/// the same line. It goes as the screen looks: a target that is off the screen is reached only from its own scrolling
+/// strip, and a disabled one not at all.
 class DynamicNavi : public CursorNaviBase {
 public:
     std::vector<engine::Ref<engine::Node>> _targets;
@@ -30,6 +31,9 @@ public:
     void SetPos(engine::Vec2 pos);
     void SetPos(engine::Ref<engine::Node> target);
 
+    void Hover(engine::Ref<engine::Node> control) override;
+    void ShowFocus() override { SetPos(_cur_index); }
+
 protected:
     void OnEnabled() override;
     void OnUpdate() override;
@@ -39,6 +43,8 @@ private:
     engine::Vec2 PointOf(int index) const;
     void MoveTo(int index, bool by_user);
     bool HasItems();
+    /// Whether an arrow from the current item may go to that one.
+    bool Reachable(int index) const;
 
     std::vector<engine::Ref<engine::Node>> _items;
     int _cur_index = 0;

@@ -1,5 +1,6 @@
 #include "input/navigation/dynamic_navi.h"
 
+#include "engine/ui/button.h"
 #include "input/testing/hub_fixture.h"
 
 namespace input {
@@ -46,13 +47,25 @@ TEST_F(DynamicNaviTest, FollowsAMovingTargetUntilTheMouseTakesOver) {
     RunFrames(1);
     EXPECT_EQ(Focus(), "a");
 
-    PointAt({0, 300});
-    EXPECT_EQ(Focus(), "-");
-    EXPECT_EQ(Walk(">"), "b");
+    PointAt({400, 30});
+    targets[2]->position.x = 420;
+    RunFrames(1);
+    EXPECT_THAT(hub->GetPos() - kScreenSize / 2.f, IsAt(400, 30)) << "the mouse has the pointer";
+    EXPECT_EQ(Walk("<"), "b") << "from the target under the mouse";
 
     targets[1]->DestroyNow();
     RunFrames(1);
     EXPECT_EQ(Focus(), "c");
+}
+
+TEST_F(DynamicNaviTest, NeitherADisabledNorAHiddenTargetIsReached) {
+    const auto targets = Targets({{0, 0}, {200, 0}, {400, 0}, {1200, 0}});
+    Attach<DynamicNavi>(targets);
+    targets[1]->Get<Button>().interactable = false;
+    EXPECT_EQ(Walk(">>"), "ca") << "the one off the screen is not reached either";
+    PointAt({200, 0});
+    EXPECT_TRUE(hub->IsMouseIdle());
+    EXPECT_EQ(Walk(">"), "c");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "input/navigation/multi_input.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "input/navigation/multi_input_helper.h"
 
 namespace input {
@@ -11,7 +12,7 @@ namespace {
 constexpr float kTakeOverDistance = 20;
 }
 
-void MultiInput::OnStart() { _mouse_last = Input::MousePosition(); }
+void MultiInput::OnStart() { _mouse_last = _mouse_seen = Input::MousePosition(); }
 
 void MultiInput::OnUpdate() {
     FollowMouse();
@@ -23,14 +24,35 @@ void MultiInput::SetMouseIdle(bool idle) {
 }
 
 void MultiInput::SetPos(Vec2 pos, bool by_user) {
-    if (by_user) SetMouseIdle(true);
+    if (by_user) {
+        _mouse_away = false;
+        SetMouseIdle(true);
+    }
     _mouse_pos = pos;
+}
+
+bool MultiInput::OnControl(Vec2 screen) {
+    const Ref<Node> hit = EventSystem::HitTest(screen);
+    if (!hit || hit->Find<ClickBlocker>()) return false;
+    const Ref<Button> button = hit->Find<Button>();
+    return !button || button->interactable;
 }
 
 void MultiInput::FollowMouse() {
     const Vec2 real = Input::MousePosition();
-    // A finger lands and presses in one frame, and must press where it landed.
-    if (glm::distance(real, _mouse_last) > kTakeOverDistance || Input::KeyDown(Key::MouseLeft)) SetMouseIdle(false);
+    const bool moved = real != std::exchange(_mouse_seen, real);
+    if (_mouse_idle) {
+        // A finger lands and presses in one frame, and must press where it landed. A control that slides under a
+        // resting mouse does not take the focus from the remote.
+        const bool far = _mouse_away || glm::distance(real, _mouse_last) > kTakeOverDistance;
+        if (Input::KeyDown(Key::MouseLeft) || (moved && far && OnControl(real))) SetMouseIdle(false);
+    } else if (_mouse_btn0_state == Press::Up && !Input::KeyHeld(Key::MouseLeft) && !OnControl(real)) {
+        // Only once a click is over, so that a release off the control clicks nothing.
+        _mouse_away = true;
+        _mouse_last = real;
+        SetMouseIdle(true);
+        OnMouseAway.Raise();
+    }
     if (!_mouse_idle) _mouse_last = _mouse_pos = real;
 }
 

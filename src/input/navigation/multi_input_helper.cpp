@@ -29,6 +29,9 @@ Vec2 MultiInputHelper::GetScreenPos(Ref<Node> node) { return ScreenPosition(*nod
 void MultiInputHelper::OnCreated() {
     _multi_input = Self()->Add<MultiInput>();
     _multi_input->OnMouseIdle.Add(this, [this] { SyncCursor(0); });
+    _multi_input->OnMouseAway.Add(this, [this] {
+        if (!_navi_stack.empty()) _navi_stack.back()->ShowFocus();
+    });
     _multi_input->OnMouseBtn0Up.Add(this, [this] {
         if (const auto cursor = CursorShows() ? _cursor->Find<Cursor>() : nullptr) cursor->ShowClick();
     });
@@ -74,6 +77,14 @@ void MultiInputHelper::UpdateActiveNavi() {
     Log::Debug("UpdateActiveNavi: {}", _navi_stack.size());
     for (const auto& navi : std::vector(_navi_stack)) navi->SetActive(navi == _navi_stack.back());
     SyncCursor(0);
+}
+
+void MultiInputHelper::OnLateUpdate() {
+    // The pointer and the remote share one focus: what the mouse rests on is where the next arrow starts. Late, so
+    // that the pointer has followed the mouse in this frame.
+    if (!IsMouseIdle() && !_navi_stack.empty()) {
+        if (const Ref<Node> hit = EventSystem::HitTest(GetPos())) _navi_stack.back()->Hover(hit);
+    }
 }
 
 void MultiInputHelper::SetPos(Vec2 pos, bool by_user) {

@@ -57,6 +57,7 @@ protected:
     void OnCreated() override;
     void OnEnabled() override;
     void OnUpdate() override { PlaceCursor(); }
+    void OnLateUpdate() override;
     void OnDisabled() override;
 
 private:

@@ -24,9 +24,10 @@ TEST_F(HubTest, EveryConfirmKeyClicksTheFocusOnceAndOnlyOnRelease) {
     EXPECT_EQ(TakeNotes(), "b");
 }
 
-TEST_F(HubTest, TheMouseTakesOverBeyondTwentyPixelsAndAnArrowTakesBack) {
+TEST_F(HubTest, TheMouseTakesOverOnAControlBeyondTwentyPixelsAndAnArrowTakesBack) {
     Attach<RowMajorNavi>(Targets({{0, 0}, {200, 0}, {400, 0}}));
     const Vec2 rest = Input::MousePosition() - kScreenSize / 2.f;
+    Target("near", rest + Vec2(60, 0));
     PointAt(rest + Vec2(10, 0));
     PointAt(rest + Vec2(20, 0));
     EXPECT_TRUE(hub->IsMouseIdle());
@@ -43,9 +44,36 @@ TEST_F(HubTest, TheMouseTakesOverBeyondTwentyPixelsAndAnArrowTakesBack) {
     RunFrames(1);
     EXPECT_EQ(Focus(), "c") << "a move made by code must not take the pointer from the mouse";
 
-    EXPECT_EQ(Walk(">"), "b");
+    EXPECT_EQ(Walk(">"), "a");
     EXPECT_TRUE(cursor->Active());
-    EXPECT_THAT(cursor->LocalPosition(), IsAt(200, 0));
+    EXPECT_THAT(cursor->LocalPosition(), IsAt(0, 0));
+}
+
+TEST_F(HubTest, TheMouseAndTheRemoteShareOneFocus) {
+    Attach<RowMajorNavi>(Targets({{0, 0}, {200, 0}, {400, 0}}));
+    PointAt({200, 300});
+    EXPECT_TRUE(hub->IsMouseIdle()) << "off every control the mouse takes nothing from the remote";
+    EXPECT_EQ(Focus(), "a");
+
+    PointAt({400, 10});
+    EXPECT_EQ(Walk(">"), "a") << "the arrow starts from the control under the mouse";
+
+    PointAt({200, 0});
+    PointAt({200, 300});
+    EXPECT_TRUE(hub->IsMouseIdle());
+    EXPECT_TRUE(cursor->Active());
+    EXPECT_EQ(Focus(), "b") << "off every control, the focus is where the mouse left it";
+    Press(Key::Return);
+    RunFrames(3);
+    EXPECT_EQ(TakeNotes(), "b");
+
+    PointAt({200, 10});
+    EXPECT_FALSE(hub->IsMouseIdle()) << "back on a control, any move takes over";
+    Hold(Key::MouseLeft, true);
+    PointAt({200, 300});
+    Hold(Key::MouseLeft, false);
+    RunFrames(3);
+    EXPECT_EQ(TakeNotes(), "") << "a press that leaves its control clicks nothing, there or at the focus";
 }
 
 TEST_F(HubTest, OnlyTheTopNavigatorMovesAndTheOneBelowResumesWhereItWas) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
@@ -78,11 +79,19 @@ void RowMajorNavi::ManualNavi() {
 
 void RowMajorNavi::ChooseCheapest(const std::function<float(const Item&)>& cost) {
     if (_items.empty()) return;
-    auto cheapest_in = [&](int row) {
-        return ArgMin(_items[row].size(), [&](int col) { return cost(_items[row][col]); });
+    constexpr float kOutOfReach = std::numeric_limits<float>::infinity();
+    const auto reach_cost = [&](const Item& cell) {
+        const float own = cost(cell);
+        return own < 0 || (cell.target && Available(cell.target)) ? own : kOutOfReach;
     };
-    _cur_row = ArgMin(_items.size(), [&](int row) { return cost(_items[row][cheapest_in(row)]); });
-    _cur_col = cheapest_in(_cur_row);
+    auto cheapest_in = [&](int row) {
+        return ArgMin(_items[row].size(), [&](int col) { return reach_cost(_items[row][col]); });
+    };
+    const int row = ArgMin(_items.size(), [&](int r) { return reach_cost(_items[r][cheapest_in(r)]); });
+    // With every cell out of reach the focus stays.
+    if (reach_cost(_items[row][cheapest_in(row)]) == kOutOfReach) return SetPos();
+    _cur_row = row;
+    _cur_col = cheapest_in(row);
     SetPos();
 }
 
@@ -125,26 +134,70 @@ void RowMajorNavi::OnEnabled() {
     ShowCursor();
 }
 
+void RowMajorNavi::Hover(Ref<Node> control) {
+    for (int row = 0; row < std::ssize(_items); ++row) {
+        for (int col = 0; col < std::ssize(_items[row]); ++col) {
+            const Ref<Node>& target = _items[row][col].target;
+            if (target && Holds(target, control) && Available(target)) _cur_row = row, _cur_col = col;
+        }
+    }
+}
+
+std::vector<std::vector<RowMajorNavi::Place>> RowMajorNavi::Reachable() const {
+    std::vector<std::vector<Place>> grid;
+    for (int row = 0; row < std::ssize(_items); ++row) {
+        std::vector<Place> places;
+        for (int col = 0; col < std::ssize(_items[row]); ++col) {
+            const Ref<Node>& target = _items[row][col].target;
+            const bool current = row == _cur_row && col == _cur_col;
+            if (current || (target && Available(target))) places.push_back({row, col});
+        }
+        if (!places.empty()) grid.push_back(std::move(places));
+    }
+    return grid;
+}
+
 void RowMajorNavi::OnUpdate() {
     const auto direction = PressedDirection();
     if (!direction || _items.empty()) return;
-    const int rows = static_cast<int>(_items.size());
-    const int above = (_cur_row + rows - 1) % rows, below = (_cur_row + 1) % rows;
-    const Item* from = Current();
+    // A disabled control is out of the grid while it is disabled, as if the rows had been built without it.
+    const auto grid = Reachable();
+    int cur_row = 0, cur_col = 0;
+    bool found = false;
+    for (int row = 0; row < std::ssize(grid) && !found; ++row) {
+        for (int col = 0; col < std::ssize(grid[row]) && !found; ++col) {
+            found = grid[row][col].row == _cur_row && grid[row][col].col == _cur_col;
+            if (found) cur_row = row, cur_col = col;
+        }
+    }
+    // A stale current cell keeps its column and still changes the row.
+    if (!found) cur_row = _cur_row, cur_col = _cur_col;
+
+    const int rows = static_cast<int>(grid.size());
+    const int above = (cur_row + rows - 1) % rows, below = (cur_row + 1) % rows;
+    const Item* from = found ? Current() : nullptr;
+    const auto at = [&](int row, int col) {
+        row = std::clamp(row, 0, rows - 1);
+        const Place place = grid[row][std::clamp(col, 0, static_cast<int>(grid[row].size()) - 1)];
+        MoveTo(place.row, place.col, true);
+    };
     auto nearest_in = [&](int row) {
-        if (!from) return _cur_col;
-        return ArgMin(_items[row].size(), [&](int col) { return std::abs(_items[row][col].pos.x - from->pos.x); });
+        if (!from) return cur_col;
+        return ArgMin(grid[row].size(), [&](int col) {
+            const Place place = grid[row][col];
+            return std::abs(_items[place.row][place.col].pos.x - from->pos.x);
+        });
     };
 
     switch (*direction) {
-        case Direction::Up: return MoveTo(above, nearest_in(above), true);
-        case Direction::Down: return MoveTo(below, nearest_in(below), true);
+        case Direction::Up: return at(above, nearest_in(above));
+        case Direction::Down: return at(below, nearest_in(below));
         case Direction::Previous:
-            if (_cur_col == 0) return MoveTo(above, static_cast<int>(_items[above].size()) - 1, true);
-            return MoveTo(_cur_row, _cur_col - 1, true);
+            if (cur_col == 0) return at(above, static_cast<int>(grid[above].size()) - 1);
+            return at(cur_row, cur_col - 1);
         case Direction::Next:
-            if (from && from == &_items[_cur_row].back()) return MoveTo(below, 0, true);
-            return MoveTo(_cur_row, _cur_col + 1, true);
+            if (found && cur_col == std::ssize(grid[cur_row]) - 1) return at(below, 0);
+            return at(cur_row, cur_col + 1);
     }
 }
 

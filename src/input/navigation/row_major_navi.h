@@ -40,6 +40,8 @@ public:
     engine::Ref<engine::Node> Focused() const;
 
     void SetActive(bool is_active) override;
+    void Hover(engine::Ref<engine::Node> control) override;
+    void ShowFocus() override { SetPos(); }
 
 protected:
     void OnEnabled() override;
@@ -59,7 +61,14 @@ private:
     static Item ItemOf(engine::Ref<engine::Node> target);
     /// Cuts rows at the widest gaps; `count_cuts` says how many, given the gaps widest first.
     void BuildRows(const std::function<size_t(const std::vector<Pair>&)>& count_cuts);
+    /// Of the cells that the arrows may reach; a negative cost wins whether or not the cell can be reached.
     void ChooseCheapest(const std::function<float(const Item&)>& cost);
+    /// A cell by its row and column.
+    struct Place {
+        int row, col;
+    };
+    /// The grid as the arrows see it: without the cells that are out of reach, but with the current one.
+    std::vector<std::vector<Place>> Reachable() const;
     void MoveTo(int row, int col, bool by_user);
     const Item* Current() const;
 

@@ -1,5 +1,6 @@
 #include "input/navigation/row_major_navi.h"
 
+#include "engine/ui/button.h"
 #include "input/testing/hub_fixture.h"
 
 namespace input {
@@ -104,6 +105,23 @@ TEST_F(RowMajorNaviTest, AimsAtTheCursorPositionAsItWasAtTheRebuild) {
     EXPECT_THAT(hub->GetPos() - kScreenSize / 2.f, IsAt(65, 0));
     navi->SetPos(kScreenSize / 2.f + Vec2(-200, 0));
     EXPECT_THAT(hub->GetPos() - kScreenSize / 2.f, IsAt(-45, -45));
+}
+
+TEST_F(RowMajorNaviTest, TheArrowsLeaveOutADisabledTargetButAFocusedOneKeepsTheFocus) {
+    const auto t = Targets({{0, 200}, {200, 200}, {400, 200}, {0, 0}, {250, 0}});
+    const auto navi = Attach<RowMajorNavi>(t);
+    t[1]->Get<Button>().interactable = false;
+    EXPECT_EQ(Walk(">>>^"), "cdec") << "up from e goes to the nearest that can be reached";
+
+    t[2]->Get<Button>().interactable = false;
+    navi->Focus(t[2]);
+    EXPECT_EQ(Focus(), "c") << "a game may rest a button against a double press";
+    EXPECT_EQ(Walk("<<"), "ae");
+    navi->SetPos(ScreenPosition(*t[1]));
+    EXPECT_EQ(Focus(), "a");
+
+    t[1]->Get<Button>().interactable = true;
+    EXPECT_EQ(Walk(">"), "b");
 }
 
 }  // namespace

@@ -88,6 +88,11 @@ void EmbeddedWebServer::Handle(HttpExchange& exchange) {
         SendFile(exchange, UrlDecode(target).substr(1));
     } else if (target == "/pull") {
         exchange.Respond(200, json::JsonMapper::ToJson(std::exchange(_push_data, {})), "application/json");
+    } else if (target == "/state") {
+        TvState state;
+        _tv_state(state);
+        state.page = _index;
+        exchange.Respond(200, json::JsonMapper::ToJson(state), "application/json");
     } else if (target == "/push" || target.starts_with("/push?")) {
         TakePush(exchange);
     } else {

@@ -29,6 +29,19 @@ struct ButtonsConfig {
     JSON_MEMBERS(style, buttons)
 };
 
+/// What "/state" answers: what the TV is doing, so that a page can tell the parent. docs/phone.md.
+struct TvState {
+    /// Which game, counted from 1 since the app started; 0 while no game says.
+    int game = 0;
+    /// "alone", "pairing", "parent", "child" or "over"; empty while no game says.
+    std::string turn;
+    /// How many taps the game has taken.
+    int taken = 0;
+    /// The page that "/" sends now.
+    std::string page;
+    JSON_MEMBERS(game, turn, taken, page)
+};
+
 /// A tap's op; nothing when a phone has loaded the page.
 using SimpleEvent = engine::Event<std::optional<std::string>>;
 /// The body of a push; nothing when a phone has loaded the page.
@@ -47,6 +60,9 @@ public:
     SimpleEvent _simple_handler;
     /// Raised only when `_simple_handler` has no listener.
     ComplexEvent _complex_handler;
+
+    /// Fills in what the TV is doing, for "/state".
+    engine::Callback<TvState&> _tv_state;
 
     /// A phone is answered also while the scene is held; what its taps start there waits with the scene.
     EmbeddedWebServer() { KeepAppTime(); }

@@ -156,6 +156,19 @@ TEST_F(PhoneServerTest, APushGoesToTheSimpleListenerOrElseTheComplexOne) {
     EXPECT_EQ(TakeNotes(), "3 1+2");
 }
 
+TEST_F(PhoneServerTest, TheStateSaysWhatTheGameSaysAndWhichPageIsServed) {
+    EXPECT_EQ(Ask("/state").body, R"({"game":0,"turn":"","taken":0,"page":"simple.html"})");
+
+    const Ref<Node> game = Node::Create("game");
+    server->_tv_state = {game->Add<Component>(), [](TvState& state) { state = {7, "parent", 2, "x"}; }};
+    server->_index = "buttons.html";
+    EXPECT_EQ(Ask("/state").body, R"({"game":7,"turn":"parent","taken":2,"page":"buttons.html"})");
+
+    game->DestroyNow();
+    EXPECT_EQ(Ask("/state").body, R"({"game":0,"turn":"","taken":0,"page":"buttons.html"})");
+    EXPECT_EQ(Ask("/state?a=1").status, 404);
+}
+
 TEST_F(PhoneServerTest, AScenesOwnServerBorrowsTheListenerAndGivesItBack) {
     server->_fallback = true;
     Listen(*server, "shell:");

@@ -15,17 +15,18 @@ namespace {
 
 Task<> RaiseStars(int unit, int star_count) try {
     using Stars = json::OrderedMap<int>;
-    std::string stored = co_await CacheHelper::LoadData("stars", CacheHelper::Freshness::FetchIfMissing);
+    // A sick server must not cost the child this star: the device's own record serves then.
+    std::string stored = co_await CacheHelper::LoadDataOrLocal("stars", CacheHelper::Freshness::FetchIfMissing);
     // An unreadable record is replaced. One garbled reply must not cost the account its stars that way, so ask again.
     if (!stored.empty() && !JsonMapper::TryToObject<Stars>(stored)) {
-        stored = co_await CacheHelper::LoadData("stars", CacheHelper::Freshness::Fetch);
+        stored = co_await CacheHelper::LoadDataOrLocal("stars", CacheHelper::Freshness::Fetch);
     }
     Stars stars = JsonMapper::TryToObject<Stars>(stored).value_or(Stars());
     int& best = stars[std::to_string(unit)];
     best = std::max(best, star_count);
     co_await CacheHelper::SaveData("stars", JsonMapper::ToJson(stars));
 } catch (const std::exception& error) {
-    Log::Error("the stars were not saved: {}", error.what());
+    Log::Warning("the stars wait on this device for the server: {}", error.what());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ COMPONENT(MiniGame, Component) {
     FIELD(rowMajorNavi);
     FIELD(zhezhaoPanel);
     OPTIONAL_FIELD(jindulanController);
+    OPTIONAL_FIELD(parent_hint_at);
 }
 
 namespace {
@@ -124,7 +125,7 @@ Task<> MiniGame::NextQuestion() {
 }
 
 void MiniGame::StartOver() {
-    awaiting_parent_ = false;
+    awaiting_parent_ = over_ = false;
     CloseInput();
     ResetProgress();
     Begin(NextQuestion());
@@ -138,6 +139,7 @@ void MiniGame::ShowStars(int solved) {
 Task<> MiniGame::Help() { return ShellAction("error"); }
 
 Task<> MiniGame::ShowAnswerAndLeave(float pause) {
+    GameOver();
     developer_keys_ = false;
     co_await ShellAction("answer");
     if (pause > 0) co_await Seconds(pause);
@@ -158,14 +160,16 @@ Task<PhoneChoice> MiniGame::AskParent(Hint hint) {
     co_return *tapped_;
 }
 
-void MiniGame::TakePhoneChoice(const PhoneChoice& choice) {
+bool MiniGame::TakePhoneChoice(const PhoneChoice& choice) {
     if (std::exchange(awaiting_parent_, false)) {
         tapped_ = choice;
         together_->ShowHint(Hint::None);
         CloseInput();
-    } else if (input_open_) {
-        OnPhoneChoice(choice);
+        return true;
     }
+    if (!input_open_ || !ParentChoosesMeanwhile()) return false;
+    OnPhoneChoice(choice);
+    return true;
 }
 
 }  // namespace kit

@@ -29,6 +29,9 @@ public:
     engine::Ref<engine::Node> zhezhaoPanel;  // the mask that takes every click while input is closed
     /// A star bar of the scene's own, in place of the overlay's.
     engine::Ref<JinDuTiao_Controller> jindulanController;
+    /// Where the overlay asks the parent for a question, in canvas pixels from the middle: somewhere that covers
+    /// nothing the child needs while the game waits.
+    engine::Vec2 parent_hint_at{0, 60};
 
 protected:
     // What a game may say of itself.
@@ -46,7 +49,9 @@ protected:
     virtual bool ParentPosesQuestions() const { return true; }
     /// Empties the scene before that wait.
     virtual void ClearForParent() {}
-    /// A tap that comes while the child's input is open. It is ignored unless a game has a use for it.
+    /// Whether, when playing together, the parent may choose while the child's input is open. OnPhoneChoice then
+    /// takes every such tap.
+    virtual bool ParentChoosesMeanwhile() const { return false; }
     virtual void OnPhoneChoice(const PhoneChoice&) {}
 
     void UseAskAgain();
@@ -83,6 +88,8 @@ protected:
     virtual engine::Task<> Help();
     /// The answer panel, then `pause` seconds, then the next part.
     engine::Task<> ShowAnswerAndLeave(float pause);
+    /// The last question has been solved; the ending follows.
+    void GameOver() { over_ = true; }
 
     // Playing together.
 
@@ -114,15 +121,18 @@ private:
     friend class PlayTogether;
 
     bool AtRest() const { return input_open_ || awaiting_parent_; }
+    bool Over() const { return over_; }
+    bool WaitsForParent() const { return awaiting_parent_ || (input_open_ && ParentChoosesMeanwhile()); }
     void SyncInput(engine::Ref<engine::Node> focus);
     void Refocus();
-    void TakePhoneChoice(const PhoneChoice& choice);
+    /// Says whether the game has taken it.
+    bool TakePhoneChoice(const PhoneChoice& choice);
 
     engine::Routine step_;
     engine::Ref<engine::Button> ask_again_;
     engine::Ref<PlayTogether> together_;
     std::optional<PhoneChoice> tapped_;
-    bool input_open_ = false, awaiting_parent_ = false, developer_keys_ = false;
+    bool input_open_ = false, awaiting_parent_ = false, developer_keys_ = false, over_ = false;
 };
 
 }  // namespace kit

@@ -9,14 +9,33 @@ using namespace engine;
 using RootScene::PlayMode;
 
 void PlayTogether::OnCreated() {
+    static int games = 0;
+    game_number_ = ++games;
     Navigator::IMObject& playmode = Navigator::Register("playmode");
     switch_ = Navigator::Get<PlayMode>("playmode");
-    if (way_ == Together::FacadeDriven) return WireThroughFacade();
+    if (way_ == Together::FacadeDriven) {
+        WireThroughFacade();
+    } else {
+        _ews = switch_->ews;
+        playmode.Do("Bind", {Ref<PlayMode::DoubleMode>(this)});
+        if (way_ == Together::GameDriven) WireForGame();
+        Offer();
+    }
+    _ews->_tv_state = {this, [this](input::TvState& state) { state = Describe(); }};
+}
 
-    _ews = switch_->ews;
-    playmode.Do("Bind", {Ref<PlayMode::DoubleMode>(this)});
-    if (way_ == Together::GameDriven) WireForGame();
-    Offer();
+input::TvState PlayTogether::Describe() const {
+    const auto turn = [this]() -> std::string {
+        if (game_.Over()) return "over";
+        switch (switch_->CurrentStage()) {
+            case Stage::Single: return "alone";
+            case Stage::Pairing: return "pairing";
+            case Stage::Paired: break;
+        }
+        // While the child decides whether to leave, the TV holds a tap back.
+        return game_.WaitsForParent() && !switch_->quitcheck->Active() ? "parent" : "child";
+    };
+    return {.game = game_number_, .turn = turn(), .taken = taken_};
 }
 
 void PlayTogether::WireForGame() {
@@ -52,7 +71,7 @@ void PlayTogether::OnModeChanged(int v) {
 void PlayTogether::OnScanSucceed() { std::exchange(awaiting_scan_, false) ? game_.StartOver() : Offer(); }
 
 void PlayTogether::OnMessaged(const std::string& v) {
-    if (const auto choice = game_.Choices().Match(v)) game_.TakePhoneChoice(*choice);
+    if (const auto choice = game_.Choices().Match(v)) taken_ += game_.TakePhoneChoice(*choice);
 }
 
 void PlayTogether::AllowSwitching(bool allowed) {
@@ -69,7 +88,9 @@ void PlayTogether::ShowHint(Hint hint) {
     switch_->HideHints();
     if (hint == Hint::Answer) switch_->WaitParentAnswer();
     if (hint != Hint::Question) return;
-    way_ == Together::ShellDriven ? switch_->WaitQuestion() : switch_->parentPanel->Self()->Show();
+    if (way_ != Together::ShellDriven) return switch_->parentPanel->Self()->Show();
+    switch_->waitq->position = game_.parent_hint_at;
+    switch_->WaitQuestion();
 }
 
 }  // namespace kit

@@ -29,6 +29,8 @@ protected:
 private:
     using Stage = RootScene::PlayMode::Stage;
 
+    input::TvState Describe() const;
+
     void WireForGame();
     void WireThroughFacade();
 
@@ -37,6 +39,8 @@ private:
     engine::Ref<RootScene::PlayMode> switch_;
     engine::Ref<input::EmbeddedWebServer> _ews;
     bool awaiting_scan_ = false;
+    /// This game's number for the phone, and the taps it has taken.
+    int game_number_ = 0, taken_ = 0;
 };
 
 }  // namespace kit

@@ -64,6 +64,7 @@ Task<> QuestionMachine::Solve(int index) {
     co_await RightFeedback(index);
     ShowStars(++_progress);
     if (_progress < kQuestions) co_return co_await NextQuestion();
+    GameOver();
     Enter(State::Finish);
     co_await Finish();
     Leave();

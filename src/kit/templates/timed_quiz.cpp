@@ -56,11 +56,14 @@ void TimedQuiz::AgainBtnClick() { StartOver(); }
 
 Task<> TimedQuiz::Solve(Ref<Node> option) {
     co_await DoTrue(option);
-    co_await (++ti_index < kQuestions ? NextQuestion() : DelayNext());
+    if (++ti_index < kQuestions) co_return co_await NextQuestion();
+    GameOver();
+    co_await DelayNext();
 }
 
 Task<> TimedQuiz::Miss(Ref<Node> option) {
     ++false_click;
+    ++misses;
     co_await DoFalse(option);
     if (NeedsHelp()) co_await Help();
     co_await ClearTry();

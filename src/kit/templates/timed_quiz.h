@@ -44,8 +44,8 @@ protected:
     virtual engine::Task<> DoTrue(engine::Ref<engine::Node> option);
     /// By default: Refuse, then Encourage.
     virtual engine::Task<> DoFalse(engine::Ref<engine::Node> option);
-    /// Whether the wrong try that has just been counted brings the help.
-    virtual bool NeedsHelp() { return false_click >= kTriesBeforeHelp; }
+    /// Whether the wrong try that has just been counted brings the help. By default from the fourth on one question.
+    virtual bool NeedsHelp() const { return false_click >= kTriesBeforeHelp; }
     /// Undoes a wrong try of several picks. It comes after the help, which speaks of what is still in view.
     virtual engine::Task<> ClearTry() { co_return; }
     /// By default the answer panel, a second, and the next part.
@@ -70,6 +70,7 @@ protected:
     int ti_index = 0;     // the current question, which is also the number solved
     int daan_index = 0;   // its answer
     int false_click = 0;  // wrong tries on it
+    int misses = 0;       // wrong tries in the whole game, while the scene lives
 
     void Prepare() override;
     void OnDialogConfirmed() override { Begin(Present()); }

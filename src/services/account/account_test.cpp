@@ -140,9 +140,70 @@ TEST_F(ScriptedAccountTest, AValueIsCachedForTenMinutesThenRefreshedInTheBackgro
     EXPECT_EQ(Await(LoadData("stars", Freshness::Cached)), "new");
 
     EXPECT_EQ(FailureOf(LoadData("stars", Freshness::Fetch)), "LoadData");
-    EXPECT_EQ(FailureOf(SaveData("stars", "refused")), "SaveData");
     StartApp();
     EXPECT_EQ(Await(LoadData("stars", Freshness::Fetch)), "new");
+}
+
+TEST_F(ScriptedAccountTest, AValueTheServerDidNotTakeWaitsOnTheDeviceUntilALoginSendsIt) {
+    server.Will({{503}});
+    EXPECT_EQ(FailureOf(SaveData("stars", R"({"0":2,"3":1})")), "SaveData");
+    EXPECT_EQ(Await(LoadData("stars", Freshness::Cached)), R"({"0":2,"3":1})");
+    StartApp("tv", server.Url());
+    EXPECT_EQ(Await(LoadData("stars", Freshness::Cached)), R"({"0":2,"3":1})");
+    Await(SaveData("stars", R"({"0":1,"3":2})"));  // before the login
+    EXPECT_THAT(server.TakeRequests(), SizeIs(1));
+
+    // Meanwhile another TV has saved: each unit keeps the higher count.
+    server.Will(
+        {{200, R"({"account_id":7,"token":"stored","session_token":"next"})"}, {200, R"({"0":1,"1":3})"}, {200}});
+    Await(ReLogin());
+    Pass(1);
+    const auto requests = server.TakeRequests();
+    ASSERT_THAT(requests, SizeIs(3));
+    EXPECT_EQ(requests[1].path, "/ott/v1/get_key_data");
+    EXPECT_EQ(requests[2].body,
+              R"({"session_token":"next","app_tag":"KAT1","key":"stars","data":"{\"0\":2,\"1\":3,\"3\":2}"})");
+    EXPECT_EQ(Await(LoadData("stars", Freshness::Cached)), R"({"0":2,"1":3,"3":2})");
+
+    SaveCredential(7, "stored", "once more");
+    Pass(1);
+    EXPECT_THAT(server.TakeRequests(), IsEmpty()) << "nothing waits any more";
+}
+
+TEST_F(ScriptedAccountTest, TheNextSaveTakesWhatWaitsWithoutLoweringTheServersValue) {
+    server.Will({{500}, {200, R"({"0":3})"}, {200}, {200}});
+    EXPECT_EQ(FailureOf(SaveData("stars", R"({"0":2})")), "SaveData");
+    Await(SaveData("stars", R"({"0":2,"1":1})"));
+    Await(SaveData("stars", R"({"0":3,"1":2})"));
+    const auto requests = server.TakeRequests();
+    ASSERT_THAT(requests, SizeIs(4));
+    EXPECT_EQ(requests[1].path, "/ott/v1/get_key_data");
+    EXPECT_THAT(requests[2].body, HasSubstr(R"("data":"{\"0\":3,\"1\":1}")"));
+    EXPECT_THAT(requests[3].body, HasSubstr(R"("data":"{\"0\":3,\"1\":2}")")) << "sent as it stands";
+}
+
+TEST_F(ScriptedAccountTest, ALogoutLeavesNothingOfTheAccountToSend) {
+    server.Will({{503}});
+    EXPECT_EQ(FailureOf(SaveData("stars", R"({"0":2})")), "SaveData");
+    Logout();
+    EXPECT_EQ(Await(LoadData("stars", Freshness::Cached)), "");
+    SaveCredential(8, "the neighbour's", "theirs");
+    Pass(1);
+    EXPECT_THAT(server.TakeRequests(), SizeIs(1));
+
+    server.Will({{503}});
+    std::string refused;
+    const ScopedRoutine save = AppOwner().Run([&]() -> Task<> {
+        try {
+            co_await SaveData("stars", R"({"0":1})");
+        } catch (const Error& error) {
+            refused = error.what();
+        }
+    });
+    Logout();
+    Finish(save);
+    EXPECT_EQ(refused, "SaveData");
+    EXPECT_EQ(Await(LoadData("stars", Freshness::Cached)), "") << "refused after the logout";
 }
 
 TEST_F(ScriptedAccountTest, AReplyThatComesAfterTheLogoutIsNotKept) {

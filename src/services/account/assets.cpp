@@ -1,6 +1,7 @@
 #include "services/account/assets.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,15 @@ struct AssetReply : AssetInfo {
 };
 
 bool CarriesContent(int status) { return status == 200 || status == 206; }
+
+/// A record that could not describe a real file must not touch the one on disk: "{}" would cut it to nothing.
+std::string_view FaultOf(const AssetInfo& info) {
+    if (info.url.empty()) return "no address";
+    if (info.size <= 0) return "no size";
+    const bool hex = std::ranges::all_of(info.md5, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    if (info.md5.size() != 32 || !hex) return "no MD5";
+    return {};
+}
 
 /// One file on its way into the cache folder. It is written in place, so that whatever stops it leaves a part to
 /// resume.
@@ -105,7 +115,12 @@ Task<AssetInfo> GetAssetInfo(std::string path) {
                                {"operatingSystem", Device().operating_system},
                                {"asset_path", path}};
     const std::string reply = co_await Call("GetAssetInfo", "/ott/v2/get_asset_info2", JsonMapper::ToJson(body));
-    co_return JsonMapper::ToObject<AssetReply>(reply);
+    AssetInfo info = JsonMapper::ToObject<AssetReply>(reply);
+    if (const std::string_view fault = FaultOf(info); !fault.empty()) {
+        Log::Warning("the server's record of {} has {}", path, fault);
+        throw Error("GetAssetInfo");
+    }
+    co_return info;
 }
 
 Task<std::string> DownloadAsset(std::string path, DownloadProgress cb_progress) {

@@ -15,6 +15,8 @@ struct AssetInfo {
     int size = 0;
 };
 
+/// Fails with "GetAssetInfo" when the server refuses, or when its record lacks the address, a size above 0 or an MD5
+/// of 32 hexadecimal digits.
 engine::Task<AssetInfo> GetAssetInfo(std::string path);
 
 /// Bytes so far, and in all. The first never reaches the second: the end of the task says that.

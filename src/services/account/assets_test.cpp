@@ -115,6 +115,34 @@ TEST_F(DownloadTest, FetchesNothingThatIsUnknownOrNotOnTheWeb) {
     EXPECT_EQ(ReadFile(Local()), "");
 }
 
+TEST_F(DownloadTest, ARecordThatCannotDescribeTheFileLeavesItAsItWas) {
+    const std::string md5 = Md5(whole), url = host.Url() + "/" + kAsset;
+    const std::string records[] = {
+        R"({"url":"x"})",
+        fmt::format(R"({{"md5":"{}","size":{}}})", md5, kSize),
+        fmt::format(R"({{"url":"","md5":"{}","size":{}}})", md5, kSize),
+        fmt::format(R"({{"url":"{}","md5":"{}"}})", url, md5),
+        fmt::format(R"({{"url":"{}","md5":"{}","size":0}})", url, md5),
+        fmt::format(R"({{"url":"{}","md5":"{}","size":-1}})", url, md5),
+        fmt::format(R"({{"url":"{}","size":{}}})", url, kSize),
+        fmt::format(R"({{"url":"{}","md5":"{}","size":{}}})", url, md5.substr(1), kSize),
+        fmt::format(R"({{"url":"{}","md5":"{}","size":{}}})", url, md5 + "0", kSize),
+        fmt::format(R"({{"url":"{}","md5":"{}","size":{}}})", url, "g" + md5.substr(1), kSize),
+        fmt::format(R"({{"url":"{}","md5":null,"size":{}}})", url, kSize),
+    };
+    ServerAddress::Set(host.Url());
+    WriteFile(Local(), whole);
+    for (const std::string& record : records) {
+        SCOPED_TRACE(record);
+        host.Will({{200, record}});
+        EXPECT_EQ(FailureOf(Download()), "GetAssetInfo");
+        EXPECT_THAT(host.TakeRequests(), SizeIs(1));
+        EXPECT_TRUE(ReadFile(Local()) == whole);
+    }
+    host.Will({{200, fmt::format(R"({{"url":"{}","md5":"{}","size":{}}})", url, md5, kSize)}});
+    EXPECT_EQ(Await(Download()), Local());
+}
+
 TEST_F(DownloadTest, ACertificateMustVerify) {
     const auto make_certificate = [&](const std::string& name, const std::string& address) {
         const littlesums::ServerOptions options{.cert_file = folder / (name + ".pem"),

@@ -11,7 +11,9 @@
 
 namespace CacheHelper {
 
-/// On the server first, when logged in; a failure there leaves the mirror as it was.
+/// On the server, when logged in, and in the mirror. A value that the server does not take, or that is saved without
+/// a login, stays in the mirror marked as unsent, and goes to the server with the next successful login or save; a
+/// refused save still fails.
 engine::Task<> SaveData(std::string key, std::string data);
 /// Empty when nothing was saved.
 engine::Task<std::string> LoadData(std::string key, Freshness force_update);
@@ -29,5 +31,11 @@ void SaveDataByListAdd(std::string key, std::vector<std::string> values, engine:
 
 /// Empties the memory of loaded values, but not the mirrors.
 void ForgetLoadedData();
+
+/// Sends again, in the background, whatever the server has not taken. Each login that gets a session calls it.
+void SendUnsentData();
+
+/// LoadData, or when that fails, the device's own value: the mirror, with whatever the server has not taken.
+engine::Task<std::string> LoadDataOrLocal(std::string key, Freshness force_update);
 
 }  // namespace CacheHelper

@@ -5,6 +5,7 @@
 #include "framework/app_config.h"
 #include "json/json_mapper.h"
 #include "services/account/calls.h"
+#include "services/account/key_data.h"
 
 namespace CacheHelper {
 
@@ -92,6 +93,7 @@ void SaveCredential(int account_id, std::string token, std::optional<std::string
         ProtectedStore::SetInt(kAccountIdKey, account_id);
         state->s_credential = {account_id, std::move(token)};
         state->s_session_token = std::move(session_token);
+        SendUnsentData();
     } else {
         ProtectedStore::DeleteKey(kAccountIdKey);
         ProtectedStore::DeleteKey(kTokenKey);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/global.h"
+#include "input/navigation/row_major_navi.h"
 #include "services/net/request_util.h"
 #include "services/net/server_address.h"
 
@@ -80,6 +81,9 @@ void Phone_Login::OnUpdate() {
     const double left = *resend_at_ - Time::Now();
     if (left < 0) resend_at_.reset();
     yanzhengma_Btn->interactable = !resend_at_;
+    // A button that is switched off is no focus: the code that it asked for goes in the field beside it.
+    const Ref<input::RowMajorNavi> navi = Self()->Find<input::RowMajorNavi>();
+    if (resend_at_ && navi && navi->Focused() == yanzhengma_Btn->Self()) navi->Focus(password_InputFild->Self());
     yanzhengma_Btn->Self()->GetBelow<Text>().Set(resend_at_ ? fmt::format("{}s", std::lround(left)) : "重新获取验证码");
 }
 

@@ -118,9 +118,21 @@ void RootScene::SyncButtons() {
     if (std::exchange(Selection()._targets, targets) != targets) Selection().Reload();
 }
 
+namespace {
+
+Task<std::optional<CacheHelper::AccountInfo>> AccountInfoIfAny() try {
+    co_return co_await CacheHelper::GetAccountInfo(Freshness::FetchIfMissing);
+} catch (const Error& error) {
+    Log::Warning("no account record: {}", error.what());
+    co_return std::nullopt;
+}
+
+}  // namespace
+
+// A sick server costs the cards nothing: the stars that this TV has show then.
 Task<> RootScene::ShowStars() try {
-    const auto [account, record] = co_await Zip(CacheHelper::GetAccountInfo(Freshness::FetchIfMissing),
-                                                CacheHelper::LoadData("stars", Freshness::FetchIfMissing));
+    const auto [account, record] =
+        co_await Zip(AccountInfoIfAny(), CacheHelper::LoadDataOrLocal("stars", Freshness::FetchIfMissing));
     Log::Debug("stars: {}", record);
     using Stars = std::map<std::string, int>;
     Stars stars = json::JsonMapper::TryToObject<Stars>(record).value_or(Stars());

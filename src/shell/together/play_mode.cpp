@@ -120,7 +120,8 @@ void PlayMode::FocusOnPairing() { Menu().FocusOn({Toggle(), nullptr, qrbtn}, Tog
 void PlayMode::AskToLeave() {
     if (stage_ == Stage::Paired && wiring_.can_switch && !wiring_.can_switch()) return;
     quitcheck->Show();
-    Menu().FocusOn({quitNO->Self(), quitOK->Self()}, (wiring_.driver == Driver::Shell ? quitOK : quitNO)->Self());
+    // Small children press confirm twice: the second press must keep the parent in.
+    Menu().FocusOn({quitNO->Self(), quitOK->Self()}, quitNO->Self());
 }
 
 void PlayMode::CancelLeaving() {

@@ -22,7 +22,7 @@ public:
 
     enum class Stage { Single, Pairing, Paired };
 
-    /// Who has wired the switch. They differ in their analytics, and in which answer the confirmation offers first.
+    /// Who has wired the switch. They differ in their analytics.
     enum class Driver { Shell, Game, Facade };
 
     struct Wiring {

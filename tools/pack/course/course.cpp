@@ -14,7 +14,7 @@ namespace {
 constexpr char kLessonTableFile[] = "Json/lessioninfo.json";
 
 /// The boxes that the scenes keep for a unit's pictures.
-constexpr char kCardBox[] = "[480, 360]", kAnswerBox[] = "[1260, 560]", kSummaryBox[] = "[440, 440]",
+constexpr char kCardBox[] = "[480, 360]", kAnswerBox[] = "[1260, 510]", kSummaryBox[] = "[440, 440]",
                kExtensionBox[] = "[960, 480]", kPreviewBox[] = "[1100, 540]";
 
 std::vector<Source> Counted(const Source& list, size_t least, size_t most) {

@@ -1,5 +1,5 @@
 // Subtractions that pass through ten, in bubbles; the fish with the difference swims up to them.
-#include "games/addsub/preset_sums/preset_quiz.h"
+#include "kit/templates/preset_quiz.h"
 
 namespace OTT_Jianyijian_1_0 {
 

@@ -34,6 +34,8 @@ private:
         return PhonePage::Captions("b4x2", captions, slots);
     }
 
+    bool ParentChoosesMeanwhile() const override { return true; }
+
     void OnPhoneChoice(const PhoneChoice& choice) override {
         CloseInput();
         parent_choice = choice;

@@ -8,18 +8,32 @@ namespace {
 
 using namespace players;
 
-TEST(StageCards, NineSetsHoldEveryAdditionOnceEachWithItsCard) {
-    Random random;
-    std::vector<Addends> pool = DrawPool(random);
-    std::set<std::pair<int, int>> seen;
-    for (int set = 0; set < 9; ++set) {
-        for (const StageCard& card : DealSet(random, pool)) {
-            EXPECT_LE(card.pair.a + card.pair.b, 10);
-            EXPECT_EQ(std::ranges::count(card.cands, card.pair), 1);
-            seen.emplace(card.pair.a, card.pair.b);
+bool SameAddends(Addends x, Addends y) { return std::minmax(x.a, x.b) == std::minmax(y.a, y.b); }
+
+TEST(StageCards, NineSetsHoldEveryAdditionOnceEachWithOneCardOfItsAddends) {
+    bool same_sum_offered = false;
+    ForManyDraws([&](Random& random) {
+        std::vector<Addends> pool = DrawPool(random);
+        std::set<std::pair<int, int>> seen;
+        for (int set = 0; set < 9; ++set) {
+            for (const StageCard& card : DealSet(random, pool)) {
+                const auto [a, b] = card.pair;
+                ASSERT_LE(a + b, 10);
+                ASSERT_EQ(card.cands.size(), 3);
+                ASSERT_EQ(std::ranges::count(card.cands, card.pair), 1) << a << " + " << b;
+                // Its pair turned round would be right as well.
+                ASSERT_EQ(std::ranges::count_if(card.cands, [&](Addends c) { return SameAddends(c, card.pair); }), 1)
+                    << a << " + " << b;
+                for (const Addends other : card.cands) {
+                    ASSERT_EQ(std::ranges::count(card.cands, other), 1);
+                    same_sum_offered |= other != card.pair && other.a + other.b == a + b;
+                }
+                seen.emplace(a, b);
+            }
         }
-    }
-    EXPECT_EQ(seen.size(), 45);
+        ASSERT_EQ(seen.size(), 45);
+    });
+    EXPECT_TRUE(same_sum_offered) << "only the addends decide, so another card may have the same sum";
 }
 
 Ref<Node> InTheSpotlight(Player& child) {

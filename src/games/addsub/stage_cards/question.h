@@ -14,7 +14,7 @@ struct Addends {
 
 struct StageCard {
     Addends pair;
-    /// Its answer cards. One of the others may have the same sum: only the addends decide.
+    /// Its answer cards. Only one carries its two addends, in either order; another may have the same sum.
     std::vector<Addends> cands;
     bool finished = false;
 };
@@ -28,12 +28,18 @@ inline std::vector<Addends> DrawPool(engine::Random& random) {
     return random.Shuffled(std::move(pool));
 }
 
+/// The card itself and two others from the pool. The card turned round would carry the same two addends, so it is
+/// no other.
+inline std::vector<Addends> DrawCandidates(engine::Random& random, Addends pair, std::vector<Addends> pool) {
+    std::erase(pool, Addends{pair.b, pair.a});
+    return kit::OptionsWith(random, pair, std::move(pool), 3);
+}
+
 /// Turns the pool by one set, and deals the set that is then at its front.
 inline std::vector<StageCard> DealSet(engine::Random& random, std::vector<Addends>& pool) {
     std::ranges::rotate(pool, pool.begin() + kSlots);
     std::vector<StageCard> set;
-    for (int slot = 0; slot < kSlots; ++slot)
-        set.push_back({pool[slot], kit::OptionsWith(random, pool[slot], pool, 3)});
+    for (int slot = 0; slot < kSlots; ++slot) set.push_back({pool[slot], DrawCandidates(random, pool[slot], pool)});
     return set;
 }
 

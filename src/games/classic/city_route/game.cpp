@@ -99,14 +99,13 @@ private:
     Task<> DoFalse(Ref<Node>) override { return Refuse(qiche); }
 
     // This game counts the wrong tries of all its routes together.
-    bool NeedsHelp() override { return ++misses_ >= kTriesBeforeHelp; }
+    bool NeedsHelp() const override { return misses >= kTriesBeforeHelp; }
 
     Heading Step() const { return route_.steps.at(true_index_click); }
 
     std::vector<int> random_index_list_Now;  // the routes, in driving order
     CityRoute route_;
     int true_index_click = 0;  // the step within it
-    int misses_ = 0;
 };
 
 RECORD(CityRoute) {

@@ -19,9 +19,12 @@ public:
     /// Left and right. Each, like each option, keeps its fruit in the child "group".
     std::vector<Ref<Node>> _tray;
     std::vector<PicturePtr> _sprite_objects;  // lightest first
+    /// By kind, the size of one against a cell of its pile. A heavier kind is drawn larger, so that it looks heavier.
+    std::vector<Vec2> _object_sizes;
 
 protected:
-    virtual void Arrange(Ref<Node> container) = 0;
+    /// Piles up the container's children, each of `size` against a cell.
+    virtual void Arrange(Ref<Node> container, Vec2 size) = 0;
     /// What follows when the beam has come to rest level.
     virtual Task<> Celebrate() = 0;
 
@@ -64,8 +67,13 @@ private:
     Ref<Node> SetContainer(Ref<Node> holder, int kind, int count) {
         const Ref<Node> container = holder->Child("group");
         container->DestroyChildrenNow();
-        while (count-- > 0) _prefab_image.Instantiate(container)->Get<Image>().picture = _sprite_objects.at(kind);
-        Arrange(container);
+        const Vec2 size = _object_sizes.at(kind);
+        while (count-- > 0) {
+            const Ref<Node> image = _prefab_image.Instantiate(container);
+            image->Get<Image>().picture = _sprite_objects.at(kind);
+            image->size *= size;
+        }
+        Arrange(container, size);
         return container;
     }
 
@@ -94,6 +102,7 @@ COMPONENT(BalanceGame, QuestionMachine) {
     FIELD(grocer);
     FIELD(_tray);
     FIELD(_sprite_objects);
+    FIELD(_object_sizes);
 }
 
 class GameLogic : public BalanceGame {
@@ -101,7 +110,11 @@ public:
     Ref<Node> _particle;
 
 private:
-    void Arrange(Ref<Node> container) override { container->Get<CustomLayoutGroup>().Arrange(); }
+    void Arrange(Ref<Node> container, Vec2 size) override {
+        auto& pile = container->Get<CustomLayoutGroup>();
+        pile.item_scale = size;
+        pile.Arrange();
+    }
 
     Task<> Celebrate() override {
         _audio_source->PlayOneShot(_ae_right);
@@ -120,7 +133,7 @@ public:
 private:
     void JoinShell(Callback<> start) override { MiniGame::JoinShell(start); }
 
-    void Arrange(Ref<Node> container) override {
+    void Arrange(Ref<Node> container, Vec2) override {
         const int count = container->ChildCount();
         container->Get<Layout>().columns = count == 4 ? 2 : std::min(count, 3);
     }

@@ -4,22 +4,12 @@
 
 #include <string>
 
+#include "kit/templates/clock_time.h"
 #include "kit/templates/questions.h"
 
 namespace OTT_HuanRanYiXinDeZhong_1_0 {
 
-struct ClockTime {
-    int hours, minutes;
-
-    /// From a text such as "07:30".
-    static ClockTime Parse(const std::string& text) {
-        return {std::stoi(text), std::stoi(text.substr(text.find(':') + 1))};
-    }
-
-    /// In degrees; clockwise is negative.
-    float HourHand() const { return -30 * (hours + minutes / 60.f); }
-    float MinuteHand() const { return -6.f * minutes; }
-};
+using kit::ClockTime;
 
 /// The text itself and two other times. No two of the three share their hours or their minutes.
 inline std::vector<std::string> DrawCandidates(engine::Random& random, const std::string& text) {

@@ -68,9 +68,9 @@ private:
         _quest[kMinute] = NextReading(Dice(), _next_minute);
         PushButtons();
 
-        const int hour = _quest[kHour].value, minute = _quest[kMinute].value;
-        hour_hand->rotation = -30 * (hour + minute / 60.f);
-        minute_hand->rotation = -6 * minute;
+        const ClockTime time{_quest[kHour].value, _quest[kMinute].value};
+        hour_hand->rotation = time.HourHand();
+        minute_hand->rotation = time.MinuteHand();
         for (const auto& blank : _blanks) LabelOf(blank).Set("");
         _train->position = _train_pos_bak;
         TurnWheels(false);

@@ -18,6 +18,8 @@ public:
 private:
     static constexpr float kOffScreen = 1958, kDriveSeconds = 5;
 
+    void SetUp() override { home_x_ = huoche->position.x; }
+
     Task<> Ask() override {
         data_ = DrawTrain(Dice());
         const std::vector<PicturePtr> up_sp = Dice().Shuffled(sprites);
@@ -73,7 +75,7 @@ private:
 
     Task<> DriveIn() {
         huoche->position.x = kOffScreen;
-        return DriveTo(0);
+        return DriveTo(home_x_);
     }
 
     Task<> DriveTo(float x) {
@@ -101,6 +103,7 @@ private:
     }
 
     Data data_;
+    float home_x_ = 0;  // where the train stands at the station
 };
 
 COMPONENT(GameLogic, AwaitedFlow) {

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "question.h"
 #include "tests/players/scripts.h"
 
@@ -34,6 +35,16 @@ TEST(NumberTrains, EveryTrainCountsByOneAndLacksThreeCars) {
 }
 
 TEST(NumberTrains, IsPlayedByCountingAlongTheTrain) { PlayAlone({.scene = "number_trains", .right = MarkedCar}); }
+
+TEST(NumberTrains, EveryTrainStopsClearOfTheStation) {
+    constexpr float kStationWall = 1620;  // the left end of the station's roof, in screen pixels
+    Player child("number_trains");
+    while (child.AwaitTurn()) {
+        child.app.Step(5);  // for a train that is still coming in
+        for (const auto& slot : child.Find("gaps")->Children()) ASSERT_LE(ScreenRect(*slot).max.x, kStationWall);
+        child.Choose(MarkedCar(child));
+    }
+}
 
 TEST(NumberTrains, ASecondRightPickDoesNotCountWhileACarIsBeingCoupled) {
     Player child("number_trains");

@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "question.h"
 #include "tests/players/scripts.h"
 
@@ -22,7 +23,26 @@ TEST(RaceLanes, TheCardsCountOnFromTheFirstLaneWithinTwenty) {
 
 TEST(RaceLanes, IsPlayedByCountingOn) { PlayAlone({.scene = "race_lanes", .right = NextCard}); }
 
-TEST(RaceLanes, WrongPicksAddUpOverTheLanesOfARace) {
+engine::Vec2 OnScreen(Ref<Node> node) { return engine::PlacementOf(*node).to_screen(node->LocalRect().Center()); }
+
+/// The lane plate that the child sees nearest to the left of the "?", in its row.
+Ref<Node> LeftOfTheQuestionMark(Player& child) {
+    const auto plates = child.Find("lanes")->Subtree();
+    const auto mark = std::ranges::find_if(plates, [](Ref<Node> plate) { return TextOn(plate) == "?"; });
+    if (mark == plates.end()) throw engine::Error("no lane shows a question mark");
+    const engine::Vec2 at = OnScreen(*mark);
+    Ref<Node> nearest;
+    for (const auto& plate : plates) {
+        if (plate->name != "number" || !Visible(plate)) continue;
+        const engine::Vec2 there = OnScreen(plate);
+        if (there.x < at.x && std::abs(there.y - at.y) < 50 && (!nearest || there.x > OnScreen(nearest).x))
+            nearest = plate;
+    }
+    if (!nearest) throw engine::Error("nothing shows to the left of the question mark");
+    return nearest;
+}
+
+TEST(RaceLanes, WrongPicksAddUpOverTheLanesOfARaceAndTheHelpSaysWhereToCountOnFrom) {
     Player child("race_lanes");
     for (const bool rightly : {false, false, true, false, true, false}) {
         ASSERT_TRUE(child.AwaitTurn());
@@ -33,6 +53,8 @@ TEST(RaceLanes, WrongPicksAddUpOverTheLanesOfARace) {
     child.Shot("8-half-filled");
     EXPECT_EQ(child.Helps(), 1);
     EXPECT_EQ(child.app.Stars(), 0);
+    EXPECT_THAT(child.LastHeard("问号"), testing::HasSubstr("看看问号左边是几，再往后数一个"));
+    EXPECT_EQ(NumberOn(LeftOfTheQuestionMark(child)) + 1, NumberOn(NextCard(child)));
 }
 
 }  // namespace

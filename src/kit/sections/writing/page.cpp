@@ -1,14 +1,23 @@
 // How to write the digits: the child traces the model on a phone, and the strokes show on the TV.
+#include "engine/net/url.h"
 #include "engine/ui/polyline.h"
 #include "framework/widgets/radio_buttons.h"
 #include "input/phone/pairing_panels.h"
 #include "kit/facade/orv_global2.h"
 #include "kit/sections/practice_page.h"
+#include "kit/templates/options.h"
 
 namespace OTT_XieYiXie_1_0 {
 
 using namespace engine;
-using kit::OrvGlobal2;
+using kit::LabelOf, kit::OrvGlobal2;
+
+/// What the page tells the phone: what to write now, and the sheet that the phone's strokes must name.
+struct Sheet {
+    std::string writing;
+    int sheet = 0;
+    JSON_MEMBERS(writing, sheet)
+};
 
 class GameLogic : public kit::PracticePage {
 public:
@@ -20,6 +29,8 @@ public:
     Ref<Node> _lines;
     Template stroke;
     Ref<input::EmbeddedWebServer> _ews;
+    /// The pairing panel's steps while this page shows it: here the phone is a slate.
+    std::string pairing_steps;
 
 private:
     void OnStart() override {
@@ -35,10 +46,12 @@ private:
         _write->on_click.Add(this, [this] { ShowPairing(true); });
         _button_quit_double_mode->on_click.Add(this, [this] { ShowPairing(false); });
         _ews->_complex_handler.Add(this, [this](const HttpExchange* request) {
-            if (request) return Draw(request->Body());
+            if (request) return Draw(*request);
+            TellPhone();
             if (_player_qrcode_panel->Self()->Active()) ShowPairing(false);
         });
         _labels->SetValue(0);
+        NewSheet(0);
         OfferLabels(_write->Self());
         _audio_source->Play(_audios.at(0));
     }
@@ -54,7 +67,7 @@ private:
         SetTargets({});
         co_await Resize(0, Ease::InBack);
         _image->picture = _sprites.at(index);
-        _lines->DestroyChildrenNow();
+        NewSheet(index);
         co_await Resize(1, Ease::OutBack);
         OfferLabels(_labels->_buttons[(index + 1) % _labels->_buttons.size()]->Self());
         _audio_source->Play(_audios.at(index));
@@ -62,17 +75,42 @@ private:
 
     Tween Resize(float scale, Ease ease) const { return ScaleTo(_write->Self(), scale, 0.4f).With(ease); }
 
+    /// Clean paper. Strokes that a phone drew before it heard of this sheet are not drawn on it.
+    void NewSheet(int label) {
+        static int sheets = 0;  // for the process, so that a page left open from an earlier visit matches none
+        sheet_ = {LabelOf(_labels->_buttons.at(label)->Self()).text, ++sheets};
+        _lines->DestroyChildrenNow();
+        TellPhone();
+    }
+
+    void TellPhone() { _ews->pushEvent(json::JsonMapper::ToJson(sheet_)); }
+
     void ShowPairing(bool shown) {
         const Ref<Node> leave = _button_quit_double_mode->Self();
+        ShowOwnSteps(shown);
         _player_qrcode_panel->Self()->SetActive(shown);
         leave->SetActive(shown);
         shown ? SetTargets({_player_qrcode_panel->_cursorPosition, leave}, leave) : OfferLabels(_write->Self());
     }
 
-    /// A body that is not a set of strokes leaves the drawing as it was.
-    void Draw(const std::string& body) {
+    /// The panel belongs to the overlay, which other games share.
+    void ShowOwnSteps(bool own) {
+        Text& steps = LabelOf(_player_qrcode_panel->Self()->Child("steps"));
+        if (own && !shared_steps_) shared_steps_ = std::exchange(steps.text, pairing_steps);
+        if (!own && shared_steps_) steps.text = *std::exchange(shared_steps_, std::nullopt);
+    }
+
+    void OnDestroyed() override {
+        if (_player_qrcode_panel) ShowOwnSteps(false);
+    }
+
+    /// A push that names another sheet, or whose body is not a set of strokes, leaves the drawing as it was. One
+    /// that names none comes from a page that knows no sheets, and is drawn.
+    void Draw(const HttpExchange& request) {
+        const std::vector<std::string> named = QueryValues(request.Target(), "sheet");
+        if (!named.empty() && named.front() != std::to_string(sheet_.sheet)) return;
         using Strokes = std::vector<std::vector<std::vector<float>>>;
-        const std::optional<Strokes> strokes = json::JsonMapper::TryToObject<Strokes>(body);
+        const std::optional<Strokes> strokes = json::JsonMapper::TryToObject<Strokes>(request.Body());
         if (!strokes) return;
         std::vector<std::vector<Vec2>> lines;
         for (const auto& points : *strokes) {
@@ -88,6 +126,8 @@ private:
 
     Ref<input::QRCodePanel> _player_qrcode_panel;
     Ref<Button> _button_quit_double_mode;
+    Sheet sheet_;
+    std::optional<std::string> shared_steps_;
 };
 
 COMPONENT(GameLogic, kit::PracticePage) {
@@ -97,6 +137,7 @@ COMPONENT(GameLogic, kit::PracticePage) {
     FIELD(_lines);
     FIELD(stroke);
     FIELD(_ews);
+    FIELD(pairing_steps);
 }
 
 }  // namespace OTT_XieYiXie_1_0
