@@ -556,6 +556,9 @@ void Gate::Forget(Connection& connection) {
     // Under the lock: the number may go to another file once it is closed.
     std::lock_guard lock(open_mutex_);
     open_.erase(connection.socket);
+    // Ends the connection itself, not only this copy of its socket: a child process that got one before it was marked
+    // to close on exec would keep the connection open, and a client that sent on it again would hear nothing.
+    shutdown(connection.socket, SHUT_RDWR);
     close(std::exchange(connection.socket, -1));
 }
 

@@ -1,5 +1,6 @@
 #include "server/listener.h"
 
+#include <fcntl.h>
 #include <httplib.h>
 #include <openssl/ssl.h>
 
@@ -28,6 +29,8 @@ public:
 private:
     /// Called on the accepting thread; the library leaves the socket to it.
     bool process_and_close_socket(socket_t socket) override {
+        // A program that the app starts would otherwise hold the connection open, unread, after the gate closed it.
+        fcntl(socket, F_SETFD, FD_CLOEXEC);
         admit_(socket);
         return true;
     }
@@ -133,6 +136,7 @@ int Bind(httplib::Server& http, const Listener::Address& address) {
     http.set_socket_options([listening](int socket) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        fcntl(socket, F_SETFD, FD_CLOEXEC);  // Or the port would go on taking connections in a child, unanswered.
         *listening = socket;
     });
     int port = address.port;

@@ -6,7 +6,10 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -225,6 +228,54 @@ TEST_F(ServerTest, SlowClientsHoldUpNoOne) {
         ASSERT_NE(client.closed, Clock::time_point()) << "still open";
         EXPECT_LT(client.closed - client.first_byte, server::Gate::kRequestTime + 1s);
     }
+}
+
+/// What a client sees within `wait` on its socket: true when the server answered or ended the connection.
+bool HearsBack(const engine::Descriptor& socket, std::chrono::milliseconds wait) {
+    pollfd ready{*socket, POLLIN, 0};
+    return poll(&ready, 1, static_cast<int>(wait.count())) > 0;
+}
+
+bool Ended(const engine::Descriptor& socket) {
+    char byte = 0;
+    const ssize_t got = recv(*socket, &byte, 1, MSG_DONTWAIT);
+    return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+TEST_F(ServerTest, AConnectionItClosesEndsThoughAChildProcessHoldsItsSocket) {
+    // The app starts programs of its own; each gets a copy of every socket not marked to close on exec.
+    std::optional<Server> server(options);
+    const int port = PortOf(server->Url());
+    const auto kept = Connect(port), closing = Connect(port);
+    SendText(kept, "GET /content/ott/digits HTTP/1.1\r\n\r\n");
+    SendText(closing, "GET /content/ott/digits HTTP/1.1\r\n\r\n");
+    ASSERT_THAT(ReadAll(kept), HasSubstr("0123456789"));
+    ASSERT_THAT(ReadAll(closing), HasSubstr("0123456789"));
+    pid_t child = 0;
+    const char* const sleep[] = {"sleep", "60", nullptr};
+    ASSERT_EQ(posix_spawnp(&child, "sleep", nullptr, nullptr, const_cast<char* const*>(sleep), environ), 0);
+    struct Reap {
+        pid_t child;
+        ~Reap() {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+    } reap{child};
+
+    // Asked to close after its reply, the server does so.
+    SendText(closing, "GET /content/ott/digits HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_THAT(ReadAll(closing), HasSubstr("0123456789"));
+    EXPECT_TRUE(Ended(closing)) << "still open after Connection: close";
+
+    // Idle too long, the connection is closed; a client that sends on it regardless sees that, not silence.
+    std::this_thread::sleep_for(server::Gate::kIdleTime + 500ms);
+    SendText(kept, "GET /content/ott/digits HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(HearsBack(kept, 2s)) << "a request on an idle connection went unanswered";
+    EXPECT_TRUE(Ended(kept));
+
+    // A server that has stopped takes no more connections.
+    server.reset();
+    EXPECT_THROW(Connect(port), engine::Error);
 }
 
 TEST_F(ServerTest, ARequestMayComeInPartsOrWithOthers) {
