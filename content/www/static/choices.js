@@ -133,7 +133,7 @@ async function tap(button, op) {
         button.classList.remove("picked");
         outcome = { state: "refused", text: refusal(after.turn), tv: after, taken: before.taken };
     }
-    if (after) tv = after;
+    if (after) learn(after);
     show();
 }
 
@@ -197,8 +197,21 @@ function showChoices(text) {
     nameThePictures(choices.buttons, text);
 }
 
+/** Takes what the TV says, unless it was asked before what the page knows already. */
+function learn(next) {
+    if (next && tv && next.asked < tv.asked) return false;
+    tv = next;
+    return true;
+}
+
 async function follow() {
     for await (const poll of polls({ withTv: true })) {
+        if (poll.tv && tv && poll.tv.asked < tv.asked) {
+            // The answer of a tap overtook this poll: only its texts are news.
+            for (const text of poll.texts) showChoices(text);
+            show();
+            continue;
+        }
         if (poll.tv && tv && poll.tv.game !== tv.game) {
             // Another game: what the last one offered is no choice any more.
             shownText = null;
@@ -206,7 +219,7 @@ async function follow() {
             board.replaceChildren();
             heading.hidden = true;
         }
-        if (poll.reached) tv = poll.tv;
+        if (poll.reached) learn(poll.tv);
         for (const text of poll.texts) showChoices(text);
         show();
     }

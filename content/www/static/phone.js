@@ -106,11 +106,16 @@ let tvTells = true;
 
 /** What the TV is doing ({game, turn, taken, page}, docs/phone.md), or null when it does not say. Throws when the TV
  * cannot be reached. */
+let asks = 0;
+
 export async function askTv() {
     if (!tvTells) return null;
+    // A tap asks beside the poll, and a slow answer may come after a newer one: `asked` tells their order.
+    const asked = ++asks;
     try {
         const tv = JSON.parse(await request("/state"));
-        lastTurn = tv.turn;
+        tv.asked = asked;
+        if (asked === asks) lastTurn = tv.turn;
         return tv;
     } catch (error) {
         // A TV without the route answers 404, and will never tell.
