@@ -59,6 +59,13 @@ TEST_F(Launchers, TheRemoteReachesEverySceneOpensOneAndComesBack) {
     EXPECT_EQ(lit, 2) << "its buttons are worked by remote";
     Back();
     EXPECT_EQ(app->Scene(), "SceneLauncher");
+    for (const char* page : {"Widgets", "DragWidgets", "TempEventTest", "INIT"}) {
+        Confirm(page);
+        EXPECT_EQ(app->Scene(), page);
+        EXPECT_FALSE(app->Dialog()) << page << " is a developer's page";
+        Back();
+        EXPECT_EQ(app->Scene(), "SceneLauncher") << page;
+    }
     Confirm("JsonTest");
     EXPECT_EQ(app->Scene(), "JsonTest");
 }

@@ -50,8 +50,9 @@ inline constexpr std::string_view LocalRootScenes[] = {"Login", "Logo", "RootSce
 inline constexpr std::string_view CommonPartList[] = {"VideoPart", "CommonGame", "CommonGameResult", "ExpandingPart",
                                                       "NextEpisode"};
 /// The developer's pages count as outside any lesson too, and so get no intro dialog.
-inline constexpr std::string_view DeveloperPages[] = {"SceneLauncher", "SceneManager2", "BundleTest",
-                                                      "JsonTest",      "TestCard",      "StarFlight"};
+inline constexpr std::string_view DeveloperPages[] = {"SceneLauncher", "SceneManager2", "BundleTest", "JsonTest",
+                                                      "TestCard",      "StarFlight",    "Widgets",    "DragWidgets",
+                                                      "TempEventTest", "INIT"};
 SceneKind KindOf(std::string_view scene);
 
 }  // namespace RootScene
