@@ -22,10 +22,9 @@ protected:
 
     void Open(const std::string& scene) {
         app.LoadScene(scene);
-        app.StepUntil([&] { return app.Dialog(); });
-        app.Step(0.5);
-        Click(app.Node("MenuCanvas/dialog/ok"));
-        app.Step(0.2);
+        app.Step(0.7);
+        // A developer's page, not a game: no intro stands in front of it.
+        EXPECT_FALSE(app.Dialog()) << scene;
     }
     Ref<Node> Named(const std::string& name) { return OrvaneEngine::Tools::FindObject(app.Node("Canvas"), name); }
     Vec2 PlaceOf(const std::string& name) { return ScreenPosition(*Named(name)); }
