@@ -70,11 +70,20 @@ std::optional<ByteRange> TakeRange(const httplib::Request& request) {
     return ByteRange{bound(ranges[0].first), bound(ranges[0].second)};
 }
 
+/// An IPv4 client that reaches an IPv6 socket counts by its IPv4 address, as it would on an IPv4 socket.
+std::string PeerOf(const httplib::Request& request) {
+    constexpr std::string_view kMapped = "::ffff:";
+    const std::string& address = request.remote_addr;
+    const bool mapped = address.starts_with(kMapped) && address.find('.') != std::string::npos;
+    return mapped ? address.substr(kMapped.size()) : address;
+}
+
 Request ReadHead(const httplib::Request& request) {
     return {.post = request.method == "POST",
             .path = request.path,
             .origin = (request.ssl ? "https://" : "http://") + request.get_header_value("Host"),
             .cookies = request.get_header_value("Cookie"),
+            .peer = PeerOf(request),
             .range = TakeRange(request),
             .time = std::time(nullptr)};
 }

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <random>
+#include <ranges>
 
 #include "engine/base/descriptor.h"
 #include "engine/base/error.h"
@@ -15,7 +17,6 @@ namespace {
 
 constexpr int64_t kLifeSeconds = 5 * 60;
 constexpr int kTries = 5;
-constexpr size_t kMaxCodes = 1000;
 
 /// Seven to fifteen digits, after an optional plus.
 bool IsPhoneNumber(std::string_view text) {
@@ -30,15 +31,23 @@ std::string SixDigits() {
 
 }  // namespace
 
-void PhoneCodes::Send(const std::string& phone, int64_t now) {
+void PhoneCodes::Send(const std::string& phone, const std::string& peer, int64_t now) {
     if (!IsPhoneNumber(phone)) throw Refusal(kBadRequest, "phone must be a phone number");
     std::lock_guard lock(mutex_);
     DropExpired(now);
-    if (codes_.size() < kMaxCodes) codes_.try_emplace(phone, Code{SixDigits(), now + kLifeSeconds, kTries});
-    const auto code = codes_.find(phone);
-    if (code == codes_.end() || code->second.tries_left == 0) {
-        throw Refusal(kTooManyRequests, "too many tries; ask again in five minutes");
+    auto code = codes_.find(phone);
+    if (code == codes_.end()) {
+        const auto asked = std::ranges::count(codes_ | std::views::values, peer, &Code::peer);
+        if (static_cast<size_t>(asked) >= kNumbersPerAddress) {
+            throw Refusal(kTooManyRequests,
+                          "this device has asked for codes for too many numbers; ask again in five minutes");
+        }
+        if (codes_.size() >= kMaxCodes) {
+            throw Refusal(kTooManyRequests, "too many codes are waiting; ask again in five minutes");
+        }
+        code = codes_.try_emplace(phone, Code{SixDigits(), now + kLifeSeconds, kTries, peer}).first;
     }
+    if (code->second.tries_left == 0) throw Refusal(kTooManyRequests, "too many tries; ask again in five minutes");
     WriteOutbox();
 }
 

@@ -20,15 +20,21 @@ struct QrLogin {
 };
 
 /// Safe from any thread. Each login lasts five minutes, is confirmed once and collected once.
+///
+/// Anyone may start a login, so that one device cannot push out the logins of the others, each address holds at most
+/// `kLoginsPerAddress`, and its oldest makes way for its newest. Past `kMaxLogins` in all, the oldest login of the
+/// address that holds the most makes way.
 class QrLogins {
 public:
     static constexpr std::string_view kPagePath = "/confirm/";
     static constexpr std::string_view kPicturePath = "/qr/";
+    static constexpr size_t kLoginsPerAddress = 32;
+    static constexpr size_t kMaxLogins = 1000;
 
-    /// The origins are where the TV and the phone reach this server.
-    QrLogin Start(const std::string& tv_origin, const std::string& phone_origin, int64_t now);
+    /// The origins are where the TV and the phone reach this server; `peer` is the TV's address.
+    QrLogin Start(const std::string& tv_origin, const std::string& phone_origin, const std::string& peer, int64_t now);
 
-    /// The PNG at `picture_url`; refuses any address that `Start` did not give out with 404.
+    /// The PNG at `picture_url`, drawn once; refuses any address that `Start` did not give out with 404.
     std::string Picture(const std::string& picture_url, int64_t now);
 
     enum class State { Waiting, Confirmed, Gone };
@@ -43,10 +49,13 @@ public:
 private:
     struct Entry : QrLogin {
         std::string page;
+        std::string peer;
+        std::string picture;  ///< Empty until it is first asked for.
         bool collected = false;
     };
 
     Entry* Find(std::string Entry::* field, const std::string& value, int64_t now);
+    void MakeRoom(const std::string& peer);
     static State StateOf(const Entry* entry, const std::string& browser);
 
     std::mutex mutex_;

@@ -141,7 +141,7 @@ Reply Routes::UpdateNotice(const Request& request) {
 // Logins
 
 Reply Routes::StartQrLogin(const Request& request) {
-    const QrLogin login = qr_logins_.Start(request.origin, phone_origin_(request), request.time);
+    const QrLogin login = qr_logins_.Start(request.origin, phone_origin_(request), request.peer, request.time);
     return JsonReply({{"url", login.picture_url}, {"session", login.session}});
 }
 
@@ -156,11 +156,12 @@ Reply Routes::ConfirmPage(const Request& request) { return AnswerConfirmPage(qr_
 Reply Routes::QrLoginResult(const Request& request) {
     const auto browser = qr_logins_.Collect(JsonBody(request).Text("session"), request.time);
     if (!browser) return {kAccepted};
-    return JsonReply(ToJson(store_.LogIn(store_.AccountOf("browser:" + *browser), request.time)));
+    return JsonReply(
+        ToJson(store_.LogIn(store_.AccountOf("browser:" + *browser, request.peer, request.time), request.time)));
 }
 
 Reply Routes::SendPhoneCode(const Request& request) {
-    phone_codes_.Send(JsonBody(request).Text("phone"), request.time);
+    phone_codes_.Send(JsonBody(request).Text("phone"), request.peer, request.time);
     return {kAccepted};
 }
 
@@ -169,7 +170,7 @@ Reply Routes::PhoneLogin(const Request& request) {
     const std::string phone = body.Text("phone");
     phone_codes_.Redeem(phone, body.Text("verify_code"), request.time);
 
-    const Login login = store_.LogIn(store_.AccountOf("phone:" + phone), request.time);
+    const Login login = store_.LogIn(store_.AccountOf("phone:" + phone, request.peer, request.time), request.time);
     auto record = ToJson(login);
     record["user_info"] = "";
     record["expiration"] = fmt::format("{:%FT%TZ}", fmt::gmtime(login.session_expires));

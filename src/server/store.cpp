@@ -5,6 +5,7 @@
 #include "engine/base/digest.h"
 #include "engine/base/log.h"
 #include "engine/storage/database.h"
+#include "server/excerpt.h"
 #include "server/message.h"
 
 namespace littlesums::server {
@@ -14,6 +15,9 @@ using engine::Sha256;
 namespace {
 
 constexpr int64_t kSessionSeconds = 90 * 24 * 3600;
+// Since its last use: as long as a browser keeps the phone's cookie.
+constexpr int64_t kTokenSeconds = 400 * 24 * 3600;
+constexpr int64_t kHour = 3600;
 
 // Traces and device records need no session, so whatever arrives makes way for the newest within these budgets.
 // Together with the pages that SQLite keeps spare and the journal of one change, they stay below 256 MiB.
@@ -35,8 +39,8 @@ constexpr char kSchema[] = R"(
     PRAGMA synchronous = EXTRA;
     BEGIN;
     CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, identity_hash TEXT UNIQUE);
-    CREATE TABLE IF NOT EXISTS tokens (hash TEXT PRIMARY KEY, account INTEGER);
-    CREATE TABLE IF NOT EXISTS sessions (hash TEXT PRIMARY KEY, account INTEGER, expires INTEGER);
+    CREATE TABLE IF NOT EXISTS tokens (hash TEXT PRIMARY KEY, account INTEGER, used INTEGER);
+    CREATE TABLE IF NOT EXISTS sessions (hash TEXT PRIMARY KEY, account INTEGER, expires INTEGER, token TEXT);
     CREATE TABLE IF NOT EXISTS key_data (
         account INTEGER, app_tag TEXT, key TEXT, data TEXT, PRIMARY KEY (account, app_tag, key));
     CREATE TABLE IF NOT EXISTS devices (id TEXT PRIMARY KEY, info TEXT);
@@ -61,8 +65,19 @@ engine::Database& Store::Open() {
     if (!database_) {
         auto database = std::make_unique<engine::Database>(path_);
         database->Execute(kSchema);
-        // Counted once, for a file that was written before the budgets were kept.
         database->Transaction([&] {
+            // A file written before tokens noted their last use and sessions their token. Those columns stay empty
+            // in its rows: such a token counts as used when first pruned, and such a session counts for no token.
+            for (const auto& [table, column, type] :
+                 {std::tuple{"tokens", "used", "INTEGER"}, {"sessions", "token", "TEXT"}}) {
+                if (database->Run("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {table, column}).empty()) {
+                    database->Execute(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", table, column, type));
+                }
+            }
+            database->Execute(
+                "CREATE INDEX IF NOT EXISTS sessions_of_token ON sessions (token);"
+                "CREATE INDEX IF NOT EXISTS tokens_of_account ON tokens (account);");
+            // Counted once, for a file that was written before the budgets were kept.
             for (const auto& [table, bytes] : {std::pair{"traces", &kTraceBytes}, {"devices", &kDeviceBytes}}) {
                 if (!database->Run("SELECT 1 FROM usage WHERE name = ?", {table}).empty()) continue;
                 database->Run(
@@ -75,36 +90,77 @@ engine::Database& Store::Open() {
     return *database_;
 }
 
-AccountId Store::AccountOf(const std::string& identity) {
+AccountId Store::AccountOf(const std::string& identity, const std::string& creator, int64_t now) {
     std::lock_guard lock(mutex_);
     const std::string hash = Sha256(identity);
-    auto rows = Open().Run("SELECT id FROM accounts WHERE identity_hash = ?", {hash});
-    if (rows.empty()) rows = Open().Run("INSERT INTO accounts (identity_hash) VALUES (?) RETURNING id", {hash});
-    return rows.front().Int(0);
+    const auto known = Open().Run("SELECT id FROM accounts WHERE identity_hash = ?", {hash});
+    if (!known.empty()) return known.front().Int(0);
+
+    for (auto& [address, times] : accounts_made_) {
+        std::erase_if(times, [&](int64_t time) { return time <= now - kHour; });
+    }
+    std::erase_if(accounts_made_, [](const auto& address) { return address.second.empty(); });
+    auto& made = accounts_made_[creator];
+    if (made.size() >= kAccountsPerAddressHour) {
+        throw Refusal(kTooManyRequests, "this device has made too many accounts; try again in an hour");
+    }
+    const AccountId account =
+        Open().Run("INSERT INTO accounts (identity_hash) VALUES (?) RETURNING id", {hash}).front().Int(0);
+    made.push_back(now);
+    return account;
 }
 
 Login Store::LogIn(AccountId account, int64_t now) {
     std::lock_guard lock(mutex_);
     const std::string token = engine::RandomToken();
-    Open().Run("INSERT INTO tokens VALUES (?, ?)", {Sha256(token), account});
-    return StartSession(account, token, now);
+    Login login;
+    Open().Transaction([&] {
+        Prune(now);
+        Open().Run("INSERT INTO tokens (hash, account, used) VALUES (?, ?, ?)", {Sha256(token), account, now});
+        constexpr char kUnusedLongest[] =
+            "SELECT hash FROM tokens WHERE account = ? ORDER BY used DESC, rowid DESC LIMIT -1 OFFSET ?";
+        Open().Run(fmt::format("DELETE FROM sessions WHERE token IN ({})", kUnusedLongest),
+                   {account, kTokensPerAccount});
+        Open().Run(fmt::format("DELETE FROM tokens WHERE hash IN ({})", kUnusedLongest), {account, kTokensPerAccount});
+        login = StartSession(account, token, now);
+    });
+    return login;
 }
 
 Login Store::LogInAgain(AccountId account, const std::string& token, int64_t now) {
     std::lock_guard lock(mutex_);
-    if (Open().Run("SELECT 1 FROM tokens WHERE hash = ? AND account = ?", {Sha256(token), account}).empty()) {
+    const std::string hash = Sha256(token);
+    if (Open()
+            .Run("SELECT 1 FROM tokens WHERE hash = ? AND account = ? AND (used IS NULL OR used > ?)",
+                 {hash, account, now - kTokenSeconds})
+            .empty()) {
         throw Refusal(kUnauthorized, "wrong token; log in again");
     }
-    return StartSession(account, token, now);
+    Login login;
+    Open().Transaction([&] {
+        Prune(now);
+        Open().Run("UPDATE tokens SET used = ? WHERE hash = ?", {now, hash});
+        login = StartSession(account, token, now);
+    });
+    return login;
+}
+
+void Store::Prune(int64_t now) {
+    // The sessions of a lapsed token have expired long before it.
+    Open().Run("DELETE FROM sessions WHERE expires <= ?", {now});
+    Open().Run("UPDATE tokens SET used = ? WHERE used IS NULL", {now});
+    Open().Run("DELETE FROM tokens WHERE used <= ?", {now - kTokenSeconds});
 }
 
 Login Store::StartSession(AccountId account, const std::string& token, int64_t now) {
     const Login login{account, token, engine::RandomToken(), now + kSessionSeconds};
-    Open().Transaction([&] {
-        Open().Run("DELETE FROM sessions WHERE expires <= ?", {now});
-        Open().Run("INSERT INTO sessions VALUES (?, ?, ?)",
-                   {Sha256(login.session_token), account, login.session_expires});
-    });
+    const std::string token_hash = Sha256(token);
+    Open().Run(
+        "DELETE FROM sessions WHERE token = ? AND rowid NOT IN "
+        "(SELECT rowid FROM sessions WHERE token = ? ORDER BY rowid DESC LIMIT ?)",
+        {token_hash, token_hash, kSessionsPerToken - 1});
+    Open().Run("INSERT INTO sessions (hash, account, expires, token) VALUES (?, ?, ?, ?)",
+               {Sha256(login.session_token), account, login.session_expires, token_hash});
     return login;
 }
 
@@ -127,8 +183,8 @@ void Store::SetValue(AccountId account, const std::string& app_tag, const std::s
                   bytes = others.front().Int(1) + Bytes(app_tag) + Bytes(key) + Bytes(value);
     if (keys > kMaxAccountKeys || bytes > kMaxAccountBytes) {
         engine::Log::Warning(
-            "server: account {} is full: refused \"{}\", which would make it {} keys and {} bytes (at most {} and {})",
-            account, key, keys, bytes, kMaxAccountKeys, kMaxAccountBytes);
+            "server: account {} is full: refused {}, which would make it {} keys and {} bytes (at most {} and {})",
+            account, Excerpt(key), keys, bytes, kMaxAccountKeys, kMaxAccountBytes);
         throw Refusal(kTooLarge, fmt::format("this account may hold {} keys and {} bytes; this value would pass that",
                                              kMaxAccountKeys, kMaxAccountBytes));
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -35,16 +36,24 @@ public:
     /// What one account may hold, counting the bytes of the app tags, keys and values.
     static constexpr int64_t kMaxAccountKeys = 100;
     static constexpr int64_t kMaxAccountBytes = 1 << 20;
+    /// A QR login needs no secret, so each address may make only so many accounts in an hour.
+    static constexpr size_t kAccountsPerAddressHour = 20;
+    /// A TV uses only the newest session of its token; the oldest make way.
+    static constexpr int64_t kSessionsPerToken = 8;
+    /// Each login leaves a token, so the tokens that have gone unused the longest make way, with their sessions.
+    static constexpr int64_t kTokensPerAccount = 32;
 
     /// Makes the folder; the file is opened at first use, which keeps the disk out of start-up.
     explicit Store(const std::string& data_folder);
     ~Store();
 
-    /// The account of a browser or a phone number, made when it is first seen.
-    AccountId AccountOf(const std::string& identity);
+    /// The account of a browser or a phone number, made when it is first seen, by the client at the address
+    /// `creator`; refuses with 429 when that address has made its accounts of the hour already.
+    AccountId AccountOf(const std::string& identity, const std::string& creator, int64_t now);
     /// Logs one more TV in. The account's other TVs stay logged in.
     Login LogIn(AccountId account, int64_t now);
-    /// A new session for a stored token; refuses a wrong one with 401. The token stays, so a lost reply costs nothing.
+    /// A new session for a stored token; refuses a wrong or lapsed one with 401. The token stays, so a lost reply
+    /// costs nothing. A token lapses when no TV has used it for 400 days.
     Login LogInAgain(AccountId account, const std::string& token, int64_t now);
     /// Refuses an unknown or expired session with 401.
     AccountId AccountOfSession(const std::string& session_token, int64_t now);
@@ -60,6 +69,8 @@ public:
 
 private:
     engine::Database& Open();
+    /// Drops the sessions and tokens that have expired.
+    void Prune(int64_t now);
     Login StartSession(AccountId account, const std::string& token, int64_t now);
     /// Drops the oldest rows of `table` until `count` more rows of `bytes` fit, and counts them in.
     void MakeRoom(const char* table, const std::string& row_bytes, int64_t count, int64_t bytes, int64_t max_count,
@@ -68,6 +79,7 @@ private:
     const std::string path_;
     std::mutex mutex_;
     std::unique_ptr<engine::Database> database_;
+    std::map<std::string, std::vector<int64_t>> accounts_made_;  ///< When each address made its accounts of the hour.
 };
 
 }  // namespace littlesums::server

@@ -23,7 +23,7 @@ protected:
     /// Gives the running app an account of the server with that data folder.
     void SignIn(const std::string& server_data) {
         littlesums::server::Store store(server_data);
-        const auto login = store.LogIn(store.AccountOf("the family"), std::time(nullptr));
+        const auto login = store.LogIn(store.AccountOf("the family", "", std::time(nullptr)), std::time(nullptr));
         CacheHelper::SaveCredential(static_cast<int>(login.account_id), login.token, login.session_token);
     }
 

@@ -15,7 +15,7 @@ protected:
     }
     std::string StarsOnServer() {
         littlesums::server::Store store(server.DataFolder());
-        return store.Value(store.AccountOf("the family"), "KAT1", "stars");
+        return store.Value(store.AccountOf("the family", "", std::time(nullptr)), "KAT1", "stars");
     }
     void ShowMenu() {
         app->LoadScene("RootScene");
@@ -41,7 +41,7 @@ TEST_F(RefusedStars, ReachTheServerAndTheCardOnceItRecovers) {
     // Meanwhile another TV of the family wins a star in unit 2, and three in unit 1.
     {
         littlesums::server::Store store(server.DataFolder());
-        store.SetValue(store.AccountOf("the family"), "KAT1", "stars", R"({"0":3,"1":1})");
+        store.SetValue(store.AccountOf("the family", "", std::time(nullptr)), "KAT1", "stars", R"({"0":3,"1":1})");
     }
 
     SwitchOn(server.Url());

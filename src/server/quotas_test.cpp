@@ -1,0 +1,346 @@
+// What one device on the network can take from the others, and what it can make the server keep.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "engine/base/digest.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/storage/database.h"
+#include "server/routes.h"
+#include "server/server.h"
+#include "server/testing/device.h"
+#include "server/testing/scan_qr.h"
+
+namespace littlesums {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using server::Reply;
+using server::Request;
+using testing::HasSubstr;
+
+constexpr char kTv[] = "127.0.0.3", kStranger[] = "127.0.0.2";
+
+std::string RandomPhone(std::mt19937& random) {
+    return fmt::format("139{:08}", std::uniform_int_distribution(0, 99'999'999)(random));
+}
+
+/// The six digits that the outbox holds for `phone`.
+std::string CodeOf(const std::string& outbox, const std::string& phone) {
+    const size_t line = outbox.find(phone + ' ');
+    return line == outbox.npos ? "" : outbox.substr(line + phone.size() + 1, 6);
+}
+
+int64_t Count(const std::string& database_path, const std::string& query) {
+    return engine::Database(database_path).Run(query).front().Int(0);
+}
+
+// The routes alone, on a clock that the tests move.
+
+class QuotasTest : public testing::Test {
+protected:
+    Reply Post(const std::string& peer, const std::string& path, const json& body) {
+        return routes.Answer(
+            {.post = true, .path = path, .body = body.dump(), .origin = "http://tv", .peer = peer, .time = now});
+    }
+    json Ask(const std::string& peer, const std::string& path, const json& body) {
+        const Reply reply = Post(peer, path, body);
+        EXPECT_EQ(reply.status, server::kOk) << path << ": " << reply.body;
+        return json::parse(reply.body.substr(reply.body.starts_with(' ')));
+    }
+
+    json StartQr(const std::string& peer) { return Ask(peer, "/ott/v1/get_wxpublic_code", json::object()); }
+    /// The path of the link in the code's picture.
+    std::string PageOf(const std::string& peer, const json& code) {
+        return ScanQr(Post(peer, "/ott/v1/proxy", code).body).substr(std::strlen("http://lan"));
+    }
+    Reply Page(const std::string& peer, const std::string& page, bool confirm = false) {
+        return routes.AnswerPhone({.post = confirm, .path = page, .peer = peer, .time = now});
+    }
+    server::Status Poll(const std::string& peer, const json& code) {
+        return Post(peer, "/ott/v1/get_wxpublic_code_result", code).status;
+    }
+    /// A whole QR login, confirmed by a phone never seen before: the status of the TV's collecting poll.
+    server::Status NewAccount(const std::string& peer) {
+        const json code = StartQr(peer);
+        Page(peer, PageOf(peer, code), true);
+        return Poll(peer, code);
+    }
+
+    server::Status AskForCode(const std::string& peer, const std::string& phone) {
+        return Post(peer, "/auth/demo1/send_verify_code", {{"phone", phone}, {"is_voice", false}}).status;
+    }
+    json PhoneLogIn(const std::string& peer, const std::string& phone) {
+        EXPECT_EQ(AskForCode(peer, phone), server::kAccepted);
+        const std::string code = CodeOf(engine::ReadFile(folder / "data/outbox.txt"), phone);
+        return Ask(peer, "/auth/demo1/login", {{"phone", phone}, {"verify_code", code}});
+    }
+    server::Status SessionWorks(const std::string& session) {
+        return Post(kTv, "/ott/v1/get_account_info", {{"session_token", session}}).status;
+    }
+    int64_t Rows(const std::string& query) { return Count(folder / "data/server.db", query); }
+
+    engine::TempFolder folder;
+    int64_t now = 1'800'000'000;
+    server::Routes routes{{.data_folder = folder / "data", .content_folder = folder / "content"},
+                          [](const Request&) { return "http://lan"; }};
+};
+
+TEST_F(QuotasTest, AFloodFromOneDeviceLeavesAnotherAbleToLogIn) {
+    const json tv = StartQr(kTv);
+    const std::string page = PageOf(kTv, tv);
+    const json first_of_flood = StartQr(kStranger);
+    json last_of_flood;
+    for (int i = 0; i < 1000; ++i) last_of_flood = StartQr(kStranger);
+    EXPECT_EQ(Poll(kTv, tv), server::kAccepted);
+    EXPECT_EQ(Page(kTv, page).status, server::kOk);
+    EXPECT_EQ(Poll(kStranger, first_of_flood), server::kUnauthorized) << "the flood's own oldest made way";
+    EXPECT_EQ(Poll(kStranger, last_of_flood), server::kAccepted);
+    Page(kTv, page, true);
+    EXPECT_EQ(Poll(kTv, tv), server::kOk);
+
+    std::mt19937 random(23);
+    int accepted = 0;
+    for (int i = 0; i < 1000; ++i) accepted += AskForCode(kStranger, RandomPhone(random)) == server::kAccepted;
+    EXPECT_LT(accepted, 100);
+    EXPECT_EQ(AskForCode(kStranger, RandomPhone(random)), server::kTooManyRequests);
+    EXPECT_EQ(PhoneLogIn(kTv, "13800000000").count("session_token"), 1) << "a phone never seen";
+    now += 5 * 60;
+    EXPECT_EQ(AskForCode(kStranger, RandomPhone(random)), server::kAccepted) << "once its codes have expired";
+}
+
+TEST_F(QuotasTest, TheGlobalCeilingsStayALastLine) {
+    // Many devices at once: the one that holds least keeps its login.
+    const json light = StartQr("10.0.0.1");
+    for (int device = 2; device < 42; ++device) {
+        for (int i = 0; i < 32; ++i) StartQr(fmt::format("10.0.0.{}", device));
+    }
+    EXPECT_EQ(Poll("10.0.0.1", light), server::kAccepted);
+
+    // Phone codes are never taken back, as that would renew their tries: past the ceiling, no new number gets one.
+    std::mt19937 random(23);
+    for (int device = 0; device < 200; ++device) {
+        for (int i = 0; i < 10; ++i) AskForCode(fmt::format("10.0.1.{}", device), RandomPhone(random));
+    }
+    EXPECT_EQ(AskForCode("10.0.2.1", RandomPhone(random)), server::kTooManyRequests);
+}
+
+TEST_F(QuotasTest, ATokenKeepsItsNewestSessionsAndAnAccountItsLatestUsedTokens) {
+    const json login = PhoneLogIn(kTv, "13800000000");
+    std::vector<std::string> sessions = {login["session_token"]};
+    for (int i = 0; i < 20; ++i) sessions.push_back(Ask(kTv, "/ott/v1/login", login)["session_token"]);
+    for (size_t i = 0; i < sessions.size(); ++i) {
+        EXPECT_EQ(SessionWorks(sessions[i]), i < 13 ? server::kUnauthorized : server::kOk) << i;
+    }
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM sessions"), 8);
+
+    // Each login leaves a token; a TV that starts now and then keeps its own.
+    const json unused = PhoneLogIn(kTv, "13800000000");
+    for (int i = 0; i < 40; ++i) {
+        ++now;
+        PhoneLogIn(kTv, "13800000000");
+        if (i % 10 == 0) Ask(kTv, "/ott/v1/login", login);
+    }
+    EXPECT_EQ(Post(kTv, "/ott/v1/login", unused).status, server::kUnauthorized);
+    EXPECT_EQ(SessionWorks(unused["session_token"]), server::kUnauthorized) << "gone with its token";
+    EXPECT_EQ(Post(kTv, "/ott/v1/login", login).status, server::kOk);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tokens"), 32);
+}
+
+TEST_F(QuotasTest, WhatHasExpiredIsPruned) {
+    const json idle = PhoneLogIn(kTv, "13800000000"), used = PhoneLogIn(kTv, "13900000000");
+    constexpr int64_t kDay = 24 * 3600;
+    now += 300 * kDay;
+    const json again = Ask(kTv, "/ott/v1/login", used);
+    EXPECT_EQ(Rows(fmt::format("SELECT COUNT(*) FROM sessions WHERE expires <= {}", now)), 0);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM sessions"), 1);
+
+    now += 100 * kDay;
+    EXPECT_EQ(Post(kTv, "/ott/v1/login", idle).status, server::kUnauthorized) << "unused for 400 days";
+    EXPECT_EQ(Post(kTv, "/ott/v1/login", used).status, server::kOk);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tokens"), 1);
+    EXPECT_EQ(SessionWorks(again["session_token"]), server::kUnauthorized) << "90 days old";
+}
+
+TEST_F(QuotasTest, ADeviceMakesAtMostTwentyAccountsAnHour) {
+    std::vector<server::Status> made;
+    for (int i = 0; i < 24; ++i) made.push_back(NewAccount(kStranger));
+    EXPECT_EQ(std::ranges::count(made, server::kOk), 20);
+    EXPECT_EQ(made.back(), server::kTooManyRequests);
+    EXPECT_EQ(NewAccount(kTv), server::kOk);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM accounts"), 21);
+    now += 3600;
+    EXPECT_EQ(NewAccount(kStranger), server::kOk);
+}
+
+TEST_F(QuotasTest, ADataFileOfAnEarlierVersionStillWorks) {
+    {
+        engine::Database old(folder / "data/server.db");
+        old.Execute(R"(
+            CREATE TABLE accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, identity_hash TEXT UNIQUE);
+            CREATE TABLE tokens (hash TEXT PRIMARY KEY, account INTEGER);
+            CREATE TABLE sessions (hash TEXT PRIMARY KEY, account INTEGER, expires INTEGER);
+            CREATE TABLE key_data (
+                account INTEGER, app_tag TEXT, key TEXT, data TEXT, PRIMARY KEY (account, app_tag, key));
+            INSERT INTO accounts (identity_hash) VALUES ('a');
+            INSERT INTO key_data VALUES (1, 'KAT1', 'stars', '三颗星');
+        )");
+        old.Run("INSERT INTO tokens VALUES (?, 1)", {engine::Sha256("old token")});
+        old.Run("INSERT INTO sessions VALUES (?, 1, ?)", {engine::Sha256("old session"), now + 1000});
+    }
+    const json stars = {{"session_token", "old session"}, {"app_tag", "KAT1"}, {"key", "stars"}};
+    EXPECT_EQ(Post(kTv, "/ott/v1/get_key_data", stars).body, "三颗星");
+    const json login = {{"account_id", 1}, {"token", "old token"}};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Post(kTv, "/ott/v1/login", login).status, server::kOk);
+    EXPECT_EQ(SessionWorks("old session"), server::kOk) << "made before sessions counted by token";
+}
+
+// A real server, with devices at several loopback addresses.
+
+int PortOf(const std::string& url) { return std::stoi(url.substr(url.rfind(':') + 1)); }
+
+class DevicesTest : public testing::Test {
+protected:
+    struct Qr {
+        json code;
+        int page_port = 0;
+        std::string page;
+    };
+    Qr ShowQr(Device& tv) {
+        const json code = json::parse(tv.Post(port, "/ott/v1/get_wxpublic_code", "").body);
+        const std::string link = ScanQr(tv.Post(port, "/ott/v1/proxy", code.dump()).body);
+        return {code, PortOf(link.substr(0, link.find("/confirm/"))), link.substr(link.find("/confirm/"))};
+    }
+    int Poll(Device& tv, const Qr& qr) {
+        return tv.Post(port, "/ott/v1/get_wxpublic_code_result", qr.code.dump()).status;
+    }
+
+    std::string Database() const { return folder / "data/server.db"; }
+
+    engine::TempFolder folder;
+    Server server{{.data_folder = folder / "data", .content_folder = folder / "content"}};
+    const int port = PortOf(server.Url());
+};
+
+TEST_F(DevicesTest, AFloodOfCodesFromOneDeviceLocksNoOtherOut) {
+    Device tv(kTv), phone(kTv), stranger(kStranger);
+    const Qr qr = ShowQr(tv);
+    for (int i = 0; i < 1000; ++i) stranger.Post(port, "/ott/v1/get_wxpublic_code", "");
+    std::mt19937 random(23);
+    for (int i = 0; i < 1000; ++i) {
+        stranger.Post(port, "/auth/demo1/send_verify_code", json{{"phone", RandomPhone(random)}}.dump());
+    }
+
+    EXPECT_EQ(Poll(tv, qr), 202);
+    EXPECT_EQ(phone.Get(qr.page_port, qr.page).status, 200);
+    EXPECT_EQ(phone.Post(qr.page_port, qr.page, "").status, 200);
+    EXPECT_EQ(Poll(tv, qr), 200);
+
+    const std::string number = RandomPhone(random);
+    ASSERT_EQ(tv.Post(port, "/auth/demo1/send_verify_code", json{{"phone", number}}.dump()).status, 202);
+    const json login = {{"phone", number},
+                        {"verify_code", CodeOf(engine::ReadFile(folder / "data/outbox.txt"), number)}};
+    EXPECT_EQ(tv.Post(port, "/auth/demo1/login", login.dump()).status, 200);
+}
+
+TEST_F(DevicesTest, LoginLoopsFromOneDeviceLeaveTheTablesBounded) {
+    Device stranger(kStranger), tv(kTv);
+    const auto log_in = [&](const std::string& cookie) {
+        const Qr qr = ShowQr(stranger);
+        const auto page = stranger.Post(qr.page_port, qr.page, "", cookie.empty() ? "" : "Cookie: " + cookie + "\r\n");
+        const auto collected = stranger.Post(port, "/ott/v1/get_wxpublic_code_result", qr.code.dump());
+        return std::pair(collected.status == 200 ? json::parse(collected.body) : json(), page.Header("set-cookie"));
+    };
+    // The same phone, each time.
+    auto [credential, cookie] = log_in("");
+    cookie = cookie.substr(0, cookie.find(';'));
+    for (int i = 0; i < 36; ++i) log_in(cookie);
+    const std::string of_account = fmt::format("WHERE account = {}", credential["account_id"].get<int>());
+    EXPECT_LE(Count(Database(), "SELECT COUNT(*) FROM tokens " + of_account), 32);
+    // A phone never seen, each time.
+    for (int i = 0; i < 24; ++i) log_in("");
+    EXPECT_LE(Count(Database(), "SELECT COUNT(*) FROM accounts"), 20);
+
+    credential = log_in(cookie).first;
+    std::string newest;
+    for (int i = 0; i < 30; ++i) {
+        newest = json::parse(stranger.Post(port, "/ott/v1/login", credential.dump()).body)["session_token"];
+    }
+    EXPECT_LE(Count(Database(), "SELECT COUNT(*) FROM sessions " + of_account), 8 * 32);
+    EXPECT_EQ(stranger.Post(port, "/ott/v1/get_account_info", json{{"session_token", newest}}.dump()).status, 200);
+    EXPECT_EQ(stranger.Post(port, "/ott/v1/get_account_info", credential.dump()).status, 401) << "the oldest session";
+
+    const Qr qr = ShowQr(tv);
+    Device(kTv).Post(qr.page_port, qr.page, "");
+    EXPECT_EQ(Poll(tv, qr), 200) << "another device still makes its account";
+}
+
+TEST_F(DevicesTest, TheQrPictureHoldsUpNoOtherRoute) {
+    Device tv(kTv), phone(kTv);
+    const Qr qr = ShowQr(tv);
+    const auto median_time = [&](const std::function<void()>& ask) {
+        std::vector<std::chrono::steady_clock::duration> times;
+        for (int i = 0; i < 15; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            ask();
+            times.push_back(std::chrono::steady_clock::now() - start);
+        }
+        std::ranges::nth_element(times, times.begin() + times.size() / 2);
+        return times[times.size() / 2];
+    };
+    // What one picture takes to draw, with its request.
+    Device stranger(kStranger);
+    const json drawn = json::parse(stranger.Post(port, "/ott/v1/get_wxpublic_code", "").body);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(stranger.Post(port, "/ott/v1/proxy", drawn.dump()).status, 200);
+    const auto drawing = std::chrono::steady_clock::now() - start;
+
+    std::atomic<bool> flooding = true;
+    std::vector<std::thread> flood;
+    for (int i = 0; i < 8; ++i) {
+        flood.emplace_back([&] {
+            Device one(kStranger);
+            while (flooding) one.Post(port, "/ott/v1/proxy", drawn.dump());
+        });
+    }
+    std::this_thread::sleep_for(100ms);
+    const auto code = median_time([&] { EXPECT_EQ(tv.Post(port, "/ott/v1/get_wxpublic_code", "").status, 200); });
+    const auto page = median_time([&] { EXPECT_EQ(phone.Get(qr.page_port, qr.page).status, 200); });
+    flooding = false;
+    for (auto& thread : flood) thread.join();
+    EXPECT_LT(code, drawing) << "the code route waited for pictures";
+    EXPECT_LT(page, drawing) << "the confirmation page waited for pictures";
+}
+
+TEST_F(DevicesTest, ARefusedValueLogsOnlyTheStartOfItsKey) {
+    Device tv(kTv);
+    const std::string number = "13800000000";
+    tv.Post(port, "/auth/demo1/send_verify_code", json{{"phone", number}}.dump());
+    const json login = {{"phone", number},
+                        {"verify_code", CodeOf(engine::ReadFile(folder / "data/outbox.txt"), number)}};
+    const std::string session =
+        json::parse(tv.Post(port, "/auth/demo1/login", login.dump()).body.substr(1))["session_token"];
+    json value = {{"session_token", session}, {"app_tag", "KAT1"}, {"data", std::string(250'000, '3')}};
+    for (const char* key : {"a", "b", "c", "d"}) {
+        value["key"] = key;
+        ASSERT_EQ(tv.Post(port, "/ott/v1/set_key_data", value.dump()).status, 200);
+    }
+    const engine::Log::Capture log;
+    value["key"] = std::string(480, 'k') + "\nserver: a line of the client's own" + std::string(480, 'k');
+    EXPECT_EQ(tv.Post(port, "/ott/v1/set_key_data", value.dump()).status, 413);
+    ASSERT_TRUE(log.Has("refused"));
+    for (const std::string& line : log.Lines()) {
+        EXPECT_LT(line.size(), 300u) << line;
+        EXPECT_THAT(line, testing::Not(HasSubstr("\n"))) << line;
+        EXPECT_THAT(line, testing::Not(HasSubstr(std::string(100, 'k')))) << line;
+    }
+}
+
+}  // namespace
+}  // namespace littlesums
