@@ -1,5 +1,6 @@
 # After scripts/build:   cmake --install build/release --prefix ~/.local
 # The programs look for the content in share/littlesums beside their bin, so the prefix may be moved as a whole.
+# Under the prefix ~/.local that is also the folder of the progress, as the README says beside the install line.
 
 install(TARGETS littlesums littlesums-server DESTINATION bin)
 install(DIRECTORY build/content/ DESTINATION share/littlesums)

@@ -13,6 +13,13 @@
 #include "engine/runtime.h"
 
 namespace pack {
+
+// Listed here and again in listed_twice_test.cpp.
+namespace twin {
+class Twin : public engine::Component {};
+COMPONENT(Twin, engine::Component) {}
+}  // namespace twin
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -236,6 +243,20 @@ TEST_F(PackTest, EachMistakeIsReportedWithItsLineWhileSoundScenesAreWritten) {
         const std::string expected = fmt::format("src/{}/scene.yaml:4: {}", i, kCases[i].second);
         EXPECT_NE(problems_.find(expected), std::string::npos) << expected << "\nis not among\n" << problems_;
         EXPECT_FALSE(fs::exists(Game(std::to_string(i))));
+    }
+}
+
+TEST_F(PackTest, AComponentListedInTwoFilesStopsTheSceneWithBothFilesNamed) {
+    Write("src/by_short_name/scene.yaml", "nodes: {name: game, Twin: {}}");
+    Write("src/by_full_name/scene.yaml", "nodes: {name: game, pack.twin.Twin: {}}");
+    Pack();
+    for (const char* id : {"by_short_name", "by_full_name"}) {
+        const std::string expected = fmt::format(
+            "src/{}/scene.yaml:1: pack.twin.Twin is listed in tools/pack/listed_twice_test.cpp and "
+            "tools/pack/project_test.cpp: give the copy a namespace and a component name of its own",
+            id);
+        EXPECT_NE(problems_.find(expected), std::string::npos) << expected << "\nis not among\n" << problems_;
+        EXPECT_FALSE(fs::exists(Game(id)));
     }
 }
 

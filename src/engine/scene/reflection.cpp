@@ -51,8 +51,11 @@ std::string NameOf(const std::type_info& type) {
     return name;
 }
 
-TypeInfo& TypeInfo::Register(const std::type_info& type) {
-    TypeInfo& info = Types().by_type[type] = {.name = NameOf(type), .type = &type};
+TypeInfo& TypeInfo::Register(const std::type_info& type, const char* file) {
+    TypeInfo& info = Types().by_type[type];
+    std::vector<std::string> files = std::move(info.files);
+    if (!std::ranges::count(files, file)) files.emplace_back(file);
+    info = {.name = NameOf(type), .type = &type, .files = std::move(files)};
     Types().by_name[info.name] = &info;
     if (const size_t dot = info.name.rfind('.'); dot != std::string::npos) {
         auto [place, is_new] = Types().by_name.emplace(info.name.substr(dot + 1), &info);

@@ -120,8 +120,10 @@ struct TypeInfo {
     /// Its own; the Find functions look in the bases too.
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    /// The source files that list it. More than one is a copy that kept the original's namespace and name.
+    std::vector<std::string> files;
 
-    static TypeInfo& Register(const std::type_info& type);
+    static TypeInfo& Register(const std::type_info& type, const char* file);
     /// Null for a type that is not listed.
     static const TypeInfo* Of(const std::type_info& type);
     /// By "Namespace.Class", or by "Class" where only one has that name; null otherwise.
@@ -144,10 +146,10 @@ Component& CopyComponentTo(Component& original, Node& node);
 
 #include "engine/scene/reflection_templates.h"
 
-#define ENGINE_DESCRIBE_(Class, Base)                                        \
-    static void Describe##Class(::engine::detail::Describer<Class>&);        \
-    [[maybe_unused]] static const bool kDescribed##Class =                   \
-        ::engine::detail::Describer<Class>::Register<Base>(Describe##Class); \
+#define ENGINE_DESCRIBE_(Class, Base)                                                  \
+    static void Describe##Class(::engine::detail::Describer<Class>&);                  \
+    [[maybe_unused]] static const bool kDescribed##Class =                             \
+        ::engine::detail::Describer<Class>::Register<Base>(Describe##Class, __FILE__); \
     static void Describe##Class([[maybe_unused]] ::engine::detail::Describer<Class>& describer)
 #define ENGINE_MEMBER_(member) #member, &std::remove_reference_t<decltype(describer)>::Described::member
 

@@ -115,8 +115,8 @@ public:
     using Described = T;
 
     template <class Base>
-    static bool Register(void (*describe)(Describer&)) {
-        Describer describer{TypeInfo::Register(typeid(T))};
+    static bool Register(void (*describe)(Describer&), const char* file) {
+        Describer describer{TypeInfo::Register(typeid(T), file)};
         if constexpr (!std::is_void_v<Base>) {
             static_assert(std::is_base_of_v<Base, T>, "write COMPONENT(Class, its base class)");
             describer.info.base = &typeid(Base);

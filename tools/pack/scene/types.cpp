@@ -3,6 +3,9 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "pack/build/problems.h"
 
 namespace pack {
@@ -10,13 +13,34 @@ namespace pack {
 using engine::FieldInfo;
 using engine::TypeInfo;
 
+namespace {
+
+// A game folder copied as it is lists its component a second time, under the same name.
+void FailIfListedTwice(const TypeInfo& type, const Source& where) {
+    if (type.files.size() < 2) return;
+    std::vector<std::string> files;
+    // The compiler ran in the build folder, and a relative __FILE__ starts from there.
+    for (const std::string& file : type.files)
+        files.push_back(std::filesystem::proximate(std::filesystem::path(LITTLESUMS_BUILD) / file).string());
+    std::ranges::sort(files);
+    where.Fail("{} is listed in {}: give the copy a namespace and a component name of its own", type.name,
+               fmt::join(files, " and "));
+}
+
+}  // namespace
+
 const TypeInfo& TypeNamed(const std::string& name, const Source& where) {
-    if (const TypeInfo* type = TypeInfo::Named(name)) return *type;
+    if (const TypeInfo* type = TypeInfo::Named(name)) {
+        FailIfListedTwice(*type, where);
+        return *type;
+    }
     std::vector<std::string> known, namesakes;
     for (const TypeInfo* type : TypeInfo::All()) {
         const std::string brief = type->name.substr(type->name.rfind('.') + 1);
         known.push_back(name.find('.') == name.npos ? brief : type->name);
-        if (brief == name) namesakes.push_back(type->name);
+        if (brief != name) continue;
+        FailIfListedTwice(*type, where);
+        namesakes.push_back(type->name);
     }
     if (!namesakes.empty()) where.Fail("'{}' is ambiguous; write {}", name, fmt::join(namesakes, " or "));
     where.Fail("unknown component '{}'{}", name, Suggest(name, known));
