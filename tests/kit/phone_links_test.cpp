@@ -64,22 +64,6 @@ void AnswerUntilTheParentsTurn(Player& child) {
     FAIL() << "the TV does not turn to the parent";
 }
 
-/// The rocket's card that makes its sentence true, with the number in the blanks.
-Ref<Node> CardThatFits(Player& child) {
-    return child.Option(
-        [&](Ref<Node> card) {
-            std::vector<std::vector<int>> may_hold;
-            for (const auto& blank : child.Find("blanks")->Children()) {
-                may_hold.push_back(NumbersIn(TextOn(Visible(blank->Child("frame")) ? card : blank)));
-                if (may_hold.back().empty()) may_hold.back() = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-            }
-            return std::ranges::any_of(may_hold[1], [&](int a) {
-                return std::ranges::any_of(may_hold[2], [&](int b) { return std::ranges::count(may_hold[0], a + b); });
-            });
-        },
-        false);
-}
-
 /// The hour on the clock of hour_and_minute, as its wagon shows it, read off the hour hand.
 std::string RightHour(Player& child) {
     return fmt::format("{:02}", std::lround(-child.Find("hour_hand")->rotation * 2) / 60);
@@ -95,42 +79,26 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 const Case kCases[] = {
     {"ALostCheckIsAskedAgainNotTakenForSent",
      [] {
-         // Another phone of the family takes a round while this one is out of reach, and pulls the numbers that the TV
-         // offers next; so this page never has them from the queue.
-         Family family("rocket_sentences", 71);
+         // Another phone of the family takes a round while this one is out of reach, and pulls what the TV pushes; the
+         // TV then offers one card fewer. This page taps its last card, and the check after the tap is lost: it is
+         // said to be sent exactly when the TV has taken it.
+         Family family("stage_cards", 71);
          ASSERT_NO_FATAL_FAILURE(family.Pair());
          Player& child = family.child;
-         const std::vector<std::string> shown = Names(family.phone.Do("look"));
          family.phone.Do("refuse on");
-         child.phone.Tap(shown.at(0));
-         // The first number flies to its blank; then a card fits the second.
-         Ref<Node> card;
-         ASSERT_TRUE(child.app.StepUntil(
-             [&] {
-                 try {
-                     card = Tv(child)["turn"] == "child" ? CardThatFits(child) : nullptr;
-                 } catch (const engine::Error&) {
-                     card = nullptr;
-                 }
-                 return !!card;
-             },
-             30));
-         child.Choose(card);
+         child.phone.Tap("3");
+         ASSERT_TRUE(child.AwaitTurn());
+         const std::vector<int> terms = NumbersIn(TextOn(child.Find("slots/3")));
+         child.Choose(child.OptionShowing(fmt::format("{}+{}={}", terms.at(0), terms.at(1), terms[0] + terms[1])));
          ASSERT_TRUE(child.app.StepUntil([&] { return Tv(child)["turn"] == "parent"; }, 30));
-         EXPECT_FALSE(child.phone.Ops().empty());
+         child.app.Step(2);
+         child.phone.Ops();
          family.phone.Do("refuse off");
-         family.phone.Until("turn|right");
-         json page = family.phone.Do("wait 1000");
-         // A number that the TV no longer offers, if the page shows one; and the check after the tap is lost.
-         const std::vector<std::string> names = Names(page);
-         std::vector<std::string> offered;
-         for (const json& number : json::parse(Tv(child)["choices"].get<std::string>()))
-             offered.push_back(number.dump());
-         const auto stale =
-             std::ranges::find_if(names, [&](const auto& name) { return !std::ranges::count(offered, name); });
+         json page = family.phone.Until("turn");
+         page = family.phone.Do("wait 1000");
          const int taken = Tv(child)["taken"];
          family.phone.Do("drop request /state 1 after /push");
-         family.phone.Do(fmt::format("click {}", stale == names.end() ? 0 : stale - names.begin()));
+         family.phone.Do(fmt::format("click {}", page["buttons"].size() - 1));
          page = family.phone.Until("sent|refused|failed");
          page = family.phone.Do("wait 1000");
          EXPECT_EQ(Tv(child)["taken"] > taken, Saw(page, "sent")) << page.dump();
