@@ -128,8 +128,8 @@ function learn(next) {
 
 /** One tap at a time. The verdict waits for a "/state" asked after the push, however many requests that takes. */
 async function tap(button, op) {
-    if (tapping || button.disabled || !tv) return;
-    const then = tv;
+    if (tapping || button.disabled || (!tv && tvSays())) return;
+    const then = tv ?? {};
     tapping = { button, game: then.game, round: then.round, taken: then.taken };
     outcome = null;
     mark(button);
