@@ -137,8 +137,9 @@ async function tap(button, op) {
     const pushed = await sendOp(op);
     const now = await askTvUntilHeard();
     learn(now);
-    if (!now) {
-        // A TV that does not say what it is doing: every tap that arrives is taken, as far as anyone can tell.
+    if (!now?.turn) {
+        // A TV, or a game, that does not say what it is doing: every tap that arrives is taken, as far as anyone can
+        // tell.
         outcome = { state: pushed === "ok" ? "sent" : "failed", text: "", button };
     } else if (now.game === then.game && now.taken > then.taken) {
         outcome = { state: "sent", text: "", button };
@@ -171,7 +172,7 @@ function ownState() {
     if (!CHOICE_PAGES.includes(tv.page)) return "elsewhere";
     if (tv.turn === "over") return "over";
     if (tv.paused) return "paused";
-    if (tv.turn === "parent") return board.children.length ? "turn" : "waiting";
+    if (tv.turn === "parent" || !tv.turn) return board.children.length ? "turn" : "waiting";
     return ["alone", "pairing", "child"].includes(tv.turn) ? tv.turn : "waiting";
 }
 
@@ -198,7 +199,7 @@ function show() {
     showState(state, text);
     const shown = shownState();
     // The buttons take a tap only while the TV waits for the parent, or where the TV does not say.
-    const live = !tapping && (tv ? tv.turn === "parent" && !tv.paused : true);
+    const live = !tapping && (tv?.turn ? tv.turn === "parent" && !tv.paused : true);
     const quiet = ["over", "offline", "elsewhere", "paused", "sending"].includes(shown);
     for (const button of board.children) button.disabled = !live || quiet;
     action.hidden = !["pairing", "elsewhere"].includes(shown);
