@@ -1,35 +1,132 @@
-// A parent's phone that stays open while the TV goes on from game to game. Usage: node parent_phone.js
-// It reads one command a line and answers each with one line of JSON, {"error": ...} when it fails:
+// Parents' phones that stay open while the TV goes on from game to game, with a link of our own between them and the
+// TV that can be slow or lossy. Usage: node parent_phone.js
+// It reads one command a line and answers each with one line of JSON, {"error": ...} when it fails. "@N command"
+// gives the command to phone N (from 0, each in a browser context of its own); without it, phone 0 has it.
 //   open ADDRESS    loads the page
 //   reload          loads it again
-//   until STATE     waits, for at most 20 s, until the status line is in that state; then as "look"
+//   until STATE     waits, for at most 20 s, until the status line is in that state (or one of "a|b"); then as "look"
 //   named           waits until the pictures have loaded and the heading over them shows; then as "look"
-//   look            {state, status, heading, action, choices, buttons: [{name, disabled, picked, box}], sideways,
-//                   pushes}: pushes counts the taps sent since the start
+//   look            {state, status, title, heading, action, choices, paper, buttons: [{name, disabled, picked, box}],
+//                   sideways, pushes, seen}: pushes counts the taps sent since the start, seen every state that the
+//                   status line has been in since the page loaded, in order
 //   tap INDEX       taps the INDEX-th choice and waits until the page has had the TV's answer; then as "look"
+//   click INDEX     taps it and goes on at once
 //   act             taps the button over the choices ("join", "open")
+//   wait MS         lets that much time go by
+//   draw STROKES    draws that many strokes on the paper
+//   size W H        makes the screen that size; then as "look"
 //   shot NAME       saves the screen as phone-NAME.png in LITTLESUMS_SHOTS, when that is set
+//   link ADDRESS    puts the link in front of the TV at ADDRESS: {"address"} is where phones then open the page
+//   delay MS [PATH...]
+//                   every request through the link (or each for one of those paths) waits that long on its way there,
+//                   and its reply on its way back
+//   drop request|reply PATH COUNT [after PATH2]
+//                   the next COUNT requests through the link for PATH (once one for PATH2 has passed) are cut off
+//                   before they reach the TV, or after it has answered them, without a reply
+//   refuse on|off   the link turns every connection away, or takes them again
+const http = require('node:http');
 const readline = require('node:readline');
 const { chromium } = require('playwright-core');
 
-let pushes = 0;
-let lastTap = 0;
-const look = async (page) => ({ pushes, ...(await page.evaluate(() => {
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/** The link: a small HTTP proxy in front of the TV. */
+const link = {
+  target: null, server: null, port: 0, delay: 0, delayed: [], drops: [], sockets: new Set(), passed: new Set(),
+
+  async start(address) {
+    this.target = new URL(address);
+    this.server = http.createServer((request, reply) => this.carry(request, reply));
+    this.server.keepAliveTimeout = 60000;
+    this.server.on('connection', (socket) => {
+      this.sockets.add(socket);
+      socket.on('close', () => this.sockets.delete(socket));
+    });
+    await new Promise((resolve) => this.server.listen(this.port, '127.0.0.1', resolve));
+    this.port = this.server.address().port;
+    return { address: `http://127.0.0.1:${this.port}/` };
+  },
+
+  /** The drop rule that this request meets, and uses up; null when none does. */
+  dropFor(path) {
+    const rule = this.drops.find((d) => d.count > 0 && path.startsWith(d.path) && (!d.after || this.passed.has(d.after)));
+    if (rule) rule.count -= 1;
+    return rule;
+  },
+
+  /** A request has had its reply, or lost it. */
+  passes(path) {
+    for (const d of this.drops) if (d.after && path.startsWith(d.after)) this.passed.add(d.after);
+  },
+
+  async carry(request, reply) {
+    const body = [];
+    for await (const chunk of request) body.push(chunk);
+    const path = request.url;
+    const rule = this.dropFor(path);
+    const delay = this.delayed.length === 0 || this.delayed.some((d) => path.startsWith(d)) ? this.delay : 0;
+    await sleep(delay);
+    if (rule?.what === 'request') return this.cut(reply, path);
+    const onward = http.request({
+      host: this.target.hostname, port: this.target.port, path, method: request.method,
+      headers: { ...request.headers, host: this.target.host, connection: 'close' },
+    }, async (answer) => {
+      const parts = [];
+      for await (const chunk of answer) parts.push(chunk);
+      await sleep(delay);
+      if (rule?.what === 'reply' || reply.socket.destroyed) return this.cut(reply, path);
+      reply.writeHead(answer.statusCode, answer.headers);
+      reply.end(Buffer.concat(parts), () => this.passes(path));
+    });
+    onward.on('error', () => this.cut(reply, path));
+    onward.end(Buffer.concat(body));
+  },
+
+  cut(reply, path) {
+    reply.socket.destroy();
+    this.passes(path);
+  },
+
+  async refuse(on) {
+    if (on && this.server.listening) {
+      const closed = new Promise((resolve) => this.server.close(resolve));
+      for (const socket of this.sockets) socket.destroy();
+      await closed;
+    } else if (!on && !this.server.listening) {
+      await new Promise((resolve) => this.server.listen(this.port, '127.0.0.1', resolve));
+    }
+    return {};
+  },
+};
+
+// Every state that the status line goes into, in order, from the first moment of each page.
+const recordStates = () => {
+  window.seenStates = [];
+  new MutationObserver(() => {
+    const state = document.body?.dataset.state;
+    if (state && window.seenStates[window.seenStates.length - 1] !== state) window.seenStates.push(state);
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-state'] });
+};
+
+const look = async (phone) => ({ pushes: phone.pushes, ...(await phone.page.evaluate(() => {
     const shows = (node) => node && !node.hidden && getComputedStyle(node).display !== 'none';
     const choices = document.getElementById('choices');
     return {
       state: document.body.dataset.state,
       status: document.getElementById('status').textContent,
+      title: document.querySelector('h1').textContent,
       heading: shows(document.getElementById('heading')) ? document.getElementById('heading').textContent : '',
       action: shows(document.getElementById('action')) ? document.getElementById('action').textContent : '',
       choices: shows(choices),
-      buttons: [...choices.querySelectorAll('button')].map((button) => ({
+      paper: shows(document.getElementById('drawing')),
+      buttons: [...(choices?.querySelectorAll('button') ?? [])].map((button) => ({
         name: button.textContent,
         disabled: button.disabled,
         picked: button.classList.contains('picked'),
         box: [button.offsetWidth, button.offsetHeight],
       })),
       sideways: document.documentElement.scrollWidth > innerWidth,
+      seen: window.seenStates,
     };
   })) });
 
@@ -38,65 +135,108 @@ async function untilAnswered(page, act) {
   await act();
   await pushed;
   // Then the page asks the TV whether it has taken the tap.
-  const outcomes = ['sent', 'refused', 'failed'];
+  const outcomes = ['sent', 'refused', 'failed', 'right', 'wrong'];
   await page.waitForFunction((shown) => shown.includes(document.body.dataset.state), outcomes, { timeout: 3000 }).catch(() => {});
+}
+
+async function draw(page, strokes) {
+  const paper = await page.locator('#paper').boundingBox();
+  for (let i = 1; i <= strokes; i++) {
+    await page.mouse.move(paper.x + 60 * i, paper.y + 50);
+    await page.mouse.down();
+    await page.mouse.move(paper.x + 60 * i, paper.y + 200, { steps: 4 });
+    await page.mouse.up();
+  }
 }
 
 (async () => {
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
-  const page = await browser.newPage({ viewport: { width: 375, height: 667 } });
   const problems = [];
-  page.on('pageerror', (error) => problems.push(error.message));
-  page.on('request', (request) => { pushes += request.url().includes('/push'); });
-  const recent = [];
-  page.on('requestfinished', (request) => { recent.push(request.url().replace(/^http:\/\/[^/]*/, '')); recent.splice(0, recent.length - 12); });
+  const phones = [];
+  const phone = async (index) => {
+    if (phones[index]) return phones[index];
+    const context = await browser.newContext({ viewport: { width: 375, height: 667 } });
+    await context.addInitScript(recordStates);
+    const made = { page: await context.newPage(), pushes: 0, lastTap: 0 };
+    made.page.on('pageerror', (error) => problems.push(error.message));
+    made.page.on('request', (request) => { made.pushes += request.url().includes('/push'); });
+    phones[index] = made;
+    return made;
+  };
   const commands = {
-    open: async (address) => { await page.goto(address); return look(page); },
-    reload: async () => { await page.reload(); return look(page); },
-    look: () => look(page),
-    async until(state) {
-      await page.waitForFunction((wanted) => document.body.dataset.state === wanted, state, { timeout: 20000 });
-      return look(page);
+    open: async (p, address) => { await p.page.goto(address); return look(p); },
+    reload: async (p) => { await p.page.reload(); return look(p); },
+    look: (p) => look(p),
+    async until(p, states) {
+      await p.page.waitForFunction((wanted) => wanted.includes(document.body.dataset.state), states.split('|'), { timeout: 20000 });
+      return look(p);
     },
-    async named() {
-      await page.waitForFunction(() => !document.getElementById('heading').hidden && [...document.images].every((image) => image.complete), null, { timeout: 20000 });
-      return look(page);
+    async named(p) {
+      await p.page.waitForFunction(() => !document.getElementById('heading').hidden && [...document.images].every((image) => image.complete), null, { timeout: 20000 });
+      return look(p);
     },
-    async tap(index) {
-      // The page takes a second tap within 400 ms for a finger's double tap; a parent's thumb is slower.
-      await page.waitForTimeout(Math.max(0, lastTap + 450 - Date.now()));
-      lastTap = Date.now();
-      const button = page.locator('#choices button').nth(Number(index));
+    async tap(p, index) {
+      // The page takes one tap at a time; a parent's thumb is slower than that anyway.
+      await p.page.waitForTimeout(Math.max(0, p.lastTap + 450 - Date.now()));
+      p.lastTap = Date.now();
+      const button = p.page.locator('#choices button').nth(Number(index));
       if (await button.isDisabled()) {
         await button.click({ force: true });
-        await page.waitForTimeout(500);
+        await p.page.waitForTimeout(500);
       } else {
-        await untilAnswered(page, () => button.click({ timeout: 5000 }));
+        await untilAnswered(p.page, () => button.click({ timeout: 5000 }));
       }
-      return look(page);
+      return look(p);
     },
-    async act() {
-      await page.locator('#action').click();
-      await page.waitForTimeout(300);
-      return look(page);
+    async click(p, index) {
+      await p.page.locator('#choices button').nth(Number(index)).click({ force: true });
+      return look(p);
     },
-    async shot(name) {
-      if (process.env.LITTLESUMS_SHOTS) await page.screenshot({ path: `${process.env.LITTLESUMS_SHOTS}/phone-${name}.png` });
+    async act(p) {
+      await p.page.locator('#action').click();
+      await p.page.waitForTimeout(300);
+      return look(p);
+    },
+    async wait(p, ms) { await sleep(Number(ms)); return look(p); },
+    async draw(p, strokes) { await draw(p.page, Number(strokes)); return look(p); },
+    async size(p, dimensions) {
+      const [width, height] = dimensions.split(' ').map(Number);
+      await p.page.setViewportSize({ width, height });
+      return look(p);
+    },
+    async shot(p, name) {
+      if (process.env.LITTLESUMS_SHOTS) await p.page.screenshot({ path: `${process.env.LITTLESUMS_SHOTS}/phone-${name}.png` });
       return { problems };
     },
+    link: (p, address) => link.start(address),
+    delay: (p, words) => {
+      const [ms, ...paths] = words.split(' ');
+      Object.assign(link, { delay: Number(ms), delayed: paths });
+      return {};
+    },
+    drop(p, words) {
+      const [what, path, count, , after] = words.split(' ');
+      link.drops.push({ what, path, count: Number(count), after });
+      return {};
+    },
+    refuse: (p, on) => link.refuse(on === 'on'),
   };
   const lines = readline.createInterface({ input: process.stdin });
   for await (const line of lines) {
-    const [name, ...rest] = line.split(' ');
+    const [, index = '0', name, rest = ''] = line.match(/^(?:@(\d+) )?(\S+) ?(.*)$/) ?? [];
     if (name === 'quit') break;
     let answer;
+    let p = null;
     try {
-      answer = await commands[name](rest.join(' '));
+      p = await phone(Number(index));
+      answer = await commands[name](p, rest);
       if (problems.length) answer = { error: problems.join('; ') };
     } catch (error) {
-      answer = { error: String(error.message).split('\n')[0], page: await look(page).catch(() => null), recent };
+      answer = { error: String(error.message).split('\n')[0], page: p && await look(p).catch(() => null) };
     }
     process.stdout.write(JSON.stringify(answer) + '\n');
   }
   await browser.close();
+  // The link would keep node going.
+  process.exit(0);
 })();

@@ -1,139 +1,13 @@
 // What the phone page says around the turns, in a real browser at phone size that stays open while the TV goes on.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <iostream>
-#include <nlohmann/json.hpp>
 
-#include "tests/players/scripts.h"
+#include "tests/kit/parent_phones.h"
 
 namespace {
 
 using namespace players;
-using nlohmann::json;
-
-/// tests/kit/parent_phone.js, driven a command at a time while the app goes on at about real speed.
-class Browser {
-public:
-    explicit Browser(drive::Driver& app) : app_(app) {
-        int to_node[2], from_node[2];
-        if (pipe(to_node) != 0 || pipe(from_node) != 0) throw engine::Error("no pipes");
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(to_node[0], 0);
-            dup2(from_node[1], 1);
-            for (int fd : {to_node[0], to_node[1], from_node[0], from_node[1]}) close(fd);
-            execlp("node", "node", "tests/kit/parent_phone.js", nullptr);
-            _exit(127);
-        }
-        close(to_node[0]);
-        close(from_node[1]);
-        in_ = to_node[1];
-        out_ = from_node[0];
-        fcntl(out_, F_SETFL, O_NONBLOCK);
-    }
-    ~Browser() {
-        const std::string quit = "quit\n";
-        (void)!write(in_, quit.data(), quit.size());
-        close(in_);
-        close(out_);
-        waitpid(pid_, nullptr, 0);
-    }
-
-    /// One command of parent_phone.js; its answer. Fails the test when the page could not do it.
-    json Do(const std::string& command) {
-        const std::string line = command + "\n";
-        if (write(in_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) throw engine::Error("node");
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        for (;;) {
-            if (const auto end = read_.find('\n'); end != std::string::npos) {
-                json answer = json::parse(read_.substr(0, end));
-                read_.erase(0, end + 1);
-                EXPECT_FALSE(answer.contains("error")) << command << ": " << answer.dump();
-                return answer;
-            }
-            if (std::chrono::steady_clock::now() > until) throw engine::Error("the browser is stuck on {}", command);
-            pollfd ready{.fd = out_, .events = POLLIN};
-            if (poll(&ready, 1, pace_ms) > 0) {
-                char buffer[4096];
-                const ssize_t got = read(out_, buffer, sizeof buffer);
-                if (got == 0) throw engine::Error("the browser has quit on {}", command);
-                if (got > 0) read_.append(buffer, got);
-            }
-            app_.Frames(1);
-        }
-    }
-
-    /// How long a frame of the app takes at most while the browser works: the app goes on at about real speed.
-    int pace_ms = 20;
-
-    json Open() { return Do("open " + app_.Phone().value()); }
-    json Until(const std::string& state) { return Do("until " + state); }
-    void Shot(const std::string& name) { Do("shot " + name); }
-
-private:
-    drive::Driver& app_;
-    pid_t pid_;
-    int in_, out_;
-    std::string read_;
-};
-
-bool Shows(drive::Driver& app, const std::string& name) { return app.Node("MenuCanvas/playmode/" + name)->Showing(); }
-
-int Live(const json& page) {
-    return static_cast<int>(std::ranges::count_if(page["buttons"], [](const json& b) { return !b["disabled"]; }));
-}
-
-int Picked(const json& page) {
-    return static_cast<int>(std::ranges::count_if(page["buttons"], [](const json& b) { return b["picked"] == true; }));
-}
-
-/// Opens a part of the course, or a developer scene, in the app as it is, and confirms the intro dialog.
-void OpenNext(drive::Driver& app, const std::string& scene) {
-    const auto course = app.Course();
-    for (int unit = 0; unit < std::ssize(course); ++unit) {
-        const auto part = std::ranges::find(course[unit], scene);
-        if (part != course[unit].end()) app.Open(unit, static_cast<int>(part - course[unit].begin()));
-    }
-    ASSERT_EQ(app.Scene(), scene);
-    ASSERT_TRUE(app.StepUntil([&] { return app.Dialog(); }, 10));
-    app.Step(0.5);
-    app.Key("ok");
-    ASSERT_TRUE(app.StepUntil([&] { return !!app.Focus(); }, 30));
-}
-
-/// A tap on a button that the page shows asleep: nothing is sent.
-void TapAsleep(Browser& phone, int index) {
-    const int before = phone.Do("look")["pushes"];
-    const json page = phone.Do(fmt::format("tap {}", index));
-    EXPECT_EQ(page["pushes"], before) << "the page sent a tap that the TV does not take";
-    EXPECT_NE(page["state"], "sent");
-}
-
-void WalkAndPress(drive::Driver& app, const std::string& path) {
-    const Ref<Node> control = app.Node(path);
-    for (int step = 0; app.Focus() != control; ++step) {
-        if (step == 60) throw engine::Error("the arrows do not reach {}", path);
-        app.Key("right");
-    }
-    app.Key("ok");
-}
-
-/// Pairs the page that is open by 一起玩 on the TV and one tap on the phone.
-void JoinIn(drive::Driver& app, Browser& phone) {
-    WalkAndPress(app, "MenuCanvas/playmode/double");
-    const json page = phone.Until("pairing");
-    EXPECT_EQ(page["action"], "加入，一起玩");
-    EXPECT_EQ(Live(page), 0);
-    phone.Shot("pairing");
-    phone.Do("act");
-    EXPECT_FALSE(Shows(app, "QRCodePanel"));
-    EXPECT_EQ(app.Stars(), 0);
-}
+using namespace parent_phones;
 
 TEST(PhoneTurns, APageLeftOpenSaysWhoseTurnItIsRoundByRoundAndWaitsOutTheGapBetweenGames) {
     Player child("bin_lids", 71);
@@ -261,10 +135,11 @@ TEST(PhoneTurns, TheStageCardsTakeATapWhileTheChildAnswersButNotWhileTheTVShowsT
     EXPECT_EQ(InTheSpotlight(child), child.Find("slots")->Child(0));
     phone.Until("alone");
 
-    // The child leaves the game half-way: the page says that it has ended, not that the network is down.
+    // The child leaves the game half-way. The TV never said that the game had ended, so the page says no more than
+    // that it cannot reach the TV now.
     child.app.Open(child.app.Location().at(0), 0);
     ASSERT_FALSE(child.app.Phone());
-    EXPECT_EQ(phone.Until("over")["status"], "电视上的这个游戏结束了\n下一个能一起玩的游戏会显示在这里");
+    EXPECT_EQ(phone.Until("offline")["status"], "现在连不上电视，正在重连…\n请让手机和电视连同一个 Wi-Fi");
 }
 
 TEST(PhoneTurns, APicturePageSaysWhatTheParentChoosesAndNamesEachPicture) {

@@ -68,7 +68,7 @@ TEST(PlayingTogether, ATapWaitsWhileTheLeaveConfirmationShows) {
     child.phone.Load();
     child.app.Step(5);
     EXPECT_EQ(TextOn(child.Find("sum")), "");
-    EXPECT_THAT(child.phone.Request("state").body, testing::HasSubstr(R"("turn":"child","taken":0)"));
+    EXPECT_THAT(child.phone.Request("state").body, testing::HasSubstr(R"("turn":"child","paused":false,"taken":0)"));
 
     child.Press("playmode/quitDoubleModePanel/quitDoubleModeNO");
     ASSERT_TRUE(child.AwaitTurn());

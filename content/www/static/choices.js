@@ -1,16 +1,17 @@
-// The number pad and the button page. Either shows whichever kind of choices arrives, so a phone that stays open
-// from one game to the next keeps working. What the TV is doing comes from "/state" (docs/phone.md): the buttons
-// take a tap only while the TV waits for the parent, and a tap counts as sent only when the TV has taken it.
-import { askTv, element, join, polls, sendOp, showState, shownState } from "./phone.js";
+// The number pad and the button page. Either shows whichever kind of choices the TV offers, so a phone that stays open
+// from one game to the next keeps working. The page decides nothing by itself: the choices, whose turn it is and what
+// became of a tap all come from "/state" (docs/phone.md), so that every open page says the same, whichever pulled.
+import { askTvUntilHeard, element, join, message, polls, sendOp, showState, shownState, tvSays } from "./phone.js";
 
-// A TV that does not say what it is doing often answers a tap by pushing its next choices at once, while the child
-// is still to answer.
-const ECHO_MS = 1500;
-const DOUBLE_TAP_MS = 400;
+// How long a tap that the TV did not use is said so, where the TV does not wait for the parent.
+const NOT_USED_MS = 2500;
 // The pages that show choices; any other needs loading.
 const CHOICE_PAGES = ["simple.html", "buttons.html"];
+// The title says what the parent chooses.
+const TITLES = { pad: "选个数字", other: "一起玩" };
 
 const board = document.getElementById("choices");
+const title = document.querySelector("h1");
 const heading = element("h2");
 heading.id = "heading";
 heading.hidden = true;
@@ -21,10 +22,13 @@ action.hidden = true;
 board.before(heading, action);
 
 let shownText = null;
-let tappedAt = -Infinity;
-/** The TV's last state; null where it does not say. */
+/** The round whose choices show. */
+let shownRound = null;
+/** The TV's last state, the newest asked; null until it has answered, or where it does not say. */
 let tv = null;
-/** What the last tap came to: {state, text, tv} while the TV is still as it was then. */
+/** The tap under way: {button, game, round, taken}. One at a time. */
+let tapping = null;
+/** What the last tap came to: {state, text, button, game, round, taken, turn}, while the TV is still as it was then. */
 let outcome = null;
 const nameLists = new Map();
 
@@ -33,6 +37,7 @@ function readChoices(text) {
     try {
         const pushed = JSON.parse(text);
         if (Array.isArray(pushed)) return { style: "pad", buttons: pushed.map((n) => ({ name: n, op: n })) };
+        if (!Array.isArray(pushed?.buttons)) return null;
         return { style: pushed.style, buttons: pushed.buttons.filter(Boolean) };
     } catch {
         return null;
@@ -65,9 +70,9 @@ async function nameThePictures(buttons, text) {
         button.querySelector("img").alt = "";
         button.append(element("span", name));
     }
-    const title = lists.find((list) => list?.heading)?.heading;
-    if (title) {
-        heading.textContent = title;
+    const said = lists.find((list) => list?.heading)?.heading;
+    if (said) {
+        heading.textContent = said;
         heading.hidden = false;
     }
 }
@@ -88,90 +93,115 @@ function makeButton(info, index) {
     return button;
 }
 
-function unpick() {
-    for (const button of board.children) button.classList.remove("picked");
+function mark(picked) {
+    for (const button of board.children) button.classList.toggle("picked", button === picked);
 }
 
-/** Why the TV has not taken a tap, from what it is doing now. */
-function refusal(turn) {
+/** Why the TV has not taken a tap, from what it is doing now and what it was doing when the parent tapped. */
+function refusal(now, then) {
+    if (now.paused) return `电视没用这一下\n电视暂停了`;
+    if (now.turn === "parent" && now.round !== then.round) return "电视没用这一下\n电视上的选项变了，请再选一次";
     const why = {
         alone: "孩子在电视上自己玩",
         child: "现在轮到孩子回答",
         over: "这个游戏已经结束了",
         pairing: "请先点「加入」",
-        parent: "电视上的选项变了，请再选一次",
+        parent: "请再选一次",
     };
-    return `电视没用这一下\n${why[turn] ?? "电视上没在等你出题"}`;
+    return `电视没用这一下\n${why[now.turn] ?? "电视上没在等你出题"}`;
 }
 
+/** Takes what the TV says, unless it was asked before what the page knows already. */
+function learn(next) {
+    if (!next || (tv && next.asked < tv.asked)) return;
+    if (tv && next.game !== tv.game) {
+        // Another game: what the last one offered is no choice any more.
+        shownText = shownRound = null;
+        outcome = null;
+        board.replaceChildren();
+        heading.hidden = true;
+    }
+    tv = next;
+    if (!CHOICE_PAGES.includes(tv.page)) return;
+    showChoices(tv.choices, tv.round);
+}
+
+/** One tap at a time. The verdict waits for a "/state" asked after the push, however many requests that takes. */
 async function tap(button, op) {
-    if (performance.now() - tappedAt < DOUBLE_TAP_MS || button.disabled) return;
-    tappedAt = performance.now();
-    for (const other of board.children) other.classList.toggle("picked", other === button);
-    let before = tv;
-    try {
-        if (tv) before = await askTv();
-    } catch {
-        // The push below finds out.
-    }
-    if (!(await sendOp(op))) {
-        button.classList.remove("picked");
-        outcome = { state: "failed", text: "", tv };
-        return show();
-    }
-    let after = null;
-    try {
-        after = before ? await askTv() : null;
-    } catch {
-        // Said as a sent tap that the TV then cannot be asked about: the next poll tells.
-    }
-    if (!before || !after) {
-        outcome = { state: "sent", text: "", tv: before };
-    } else if (after.taken > before.taken) {
-        outcome = { state: "sent", text: "", tv: after };
+    if (tapping || button.disabled || (!tv && tvSays())) return;
+    const then = tv ?? {};
+    tapping = { button, game: then.game, round: then.round, taken: then.taken };
+    outcome = null;
+    mark(button);
+    show();
+    const pushed = await sendOp(op);
+    const now = await askTvUntilHeard();
+    learn(now);
+    if (!now?.turn) {
+        // A TV, or a game, that does not say what it is doing: every tap that arrives is taken, as far as anyone can
+        // tell.
+        outcome = { state: pushed === "ok" ? "sent" : "failed", text: "", button };
+    } else if (now.game === then.game && now.taken > then.taken) {
+        outcome = { state: "sent", text: "", button };
+    } else if (pushed === "lost") {
+        outcome = { state: "failed", text: "" };
     } else {
-        button.classList.remove("picked");
-        outcome = { state: "refused", text: refusal(after.turn), tv: after, taken: before.taken };
+        outcome = { state: "refused", text: refusal(now, then) };
     }
-    if (after) learn(after);
+    if (now) Object.assign(outcome, { game: now.game, round: now.round, taken: now.taken, turn: now.turn });
+    outcome.at = performance.now();
+    tapping = null;
     show();
 }
 
-/** What the page shows, without the outcome of a tap. */
-function ownState() {
-    const hasChoices = board.children.length > 0;
-    if (tv && !CHOICE_PAGES.includes(tv.page)) return "elsewhere";
-    if (!tv || !tv.turn) {
-        // The TV does not say; so every tap is welcome, as far as the page can tell.
-        if (!hasChoices) return "waiting";
-        return performance.now() - tappedAt > ECHO_MS || !outcome ? "turn" : outcome.state;
-    }
-    if (tv.turn === "parent") return hasChoices ? "turn" : "waiting";
-    return ["alone", "pairing", "child", "over"].includes(tv.turn) ? tv.turn : "waiting";
-}
-
-/** Whether the outcome of the last tap is still news: the TV does what it did right after it. */
+/** Whether the outcome of the last tap is still news: the TV does what it did right after it. A push is a new round,
+ * and so clears it. */
 function outcomeHolds() {
     if (!outcome) return false;
-    if (!tv || !tv.turn || !outcome.tv) return true;
-    if (outcome.state === "refused" && tv.game === outcome.tv.game && tv.taken > outcome.taken) {
-        // The TV held the tap a while, and has taken it since.
-        outcome = { state: "sent", text: "", tv };
-        return true;
-    }
-    if (tv.game !== outcome.tv.game || tv.taken !== outcome.tv.taken) return false;
+    if (!tv) return true;
+    if (tv.game !== outcome.game || tv.round !== outcome.round || tv.taken !== outcome.taken) return false;
     // A tap that was taken stays said while the child answers it, however soon the TV moved on to the child.
-    return tv.turn === outcome.tv.turn || (outcome.state === "sent" && tv.turn === "child");
+    if (outcome.state === "sent") return tv.turn === outcome.turn || tv.turn === "child";
+    // One that was not says so for a while; where the TV does not wait for the parent, its own state says the rest.
+    return tv.turn === outcome.turn && (tv.turn === "parent" || performance.now() < outcome.at + NOT_USED_MS);
+}
+
+/** What the page shows from the TV's state alone. */
+function ownState() {
+    if (!tv) return board.children.length ? "turn" : "waiting";
+    if (!CHOICE_PAGES.includes(tv.page)) return "elsewhere";
+    if (tv.turn === "over") return "over";
+    if (tv.paused) return "paused";
+    if (tv.turn === "parent" || !tv.turn) return board.children.length ? "turn" : "waiting";
+    return ["alone", "pairing", "child"].includes(tv.turn) ? tv.turn : "waiting";
+}
+
+/** The state to show, and its line when it is not the state's own. */
+function verdict() {
+    if (tapping) return ["sending", ""];
+    if (!outcomeHolds()) outcome = null;
+    const own = ownState();
+    if (["elsewhere", "over", "paused"].includes(own)) return [own, ""];
+    if (outcome && outcome.state !== "sent") return [outcome.state, outcome.text];
+    // In a game where the parent answers, what the TV judged, until the next tap is taken.
+    if (typeof tv?.right === "boolean" && ["turn", "child"].includes(own)) {
+        const next = own === "turn" ? "轮到你啦，再点一个吧！" : message("child");
+        return [tv.right ? "right" : "wrong", `${message(tv.right ? "right" : "wrong")}\n${next}`];
+    }
+    if (outcome) return [outcome.state, outcome.text];
+    return [own, ""];
 }
 
 function show() {
-    if (!outcomeHolds()) outcome = null;
-    const state = outcome && (tv?.turn || performance.now() - tappedAt <= ECHO_MS) ? outcome.state : ownState();
-    showState(state, outcome?.state === state ? outcome.text : "");
+    const [state, text] = verdict();
+    if (!outcome || outcome.state !== "sent") mark(tapping?.button ?? null);
+    else mark(outcome.button);
+    showState(state, text);
     const shown = shownState();
-    const tells = tv?.turn;
-    const live = !["over", "offline"].includes(shown) && (!tells || ["turn", "refused", "failed"].includes(shown));
-    for (const button of board.children) button.disabled = !live || (tells && tv.turn !== "parent");
+    // The buttons take a tap only while the TV waits for the parent, or where the TV does not say.
+    const live = !tapping && (tv?.turn ? tv.turn === "parent" && !tv.paused : true);
+    const quiet = ["over", "offline", "elsewhere", "paused", "sending"].includes(shown);
+    for (const button of board.children) button.disabled = !live || quiet;
     action.hidden = !["pairing", "elsewhere"].includes(shown);
     action.textContent = shown === "elsewhere" ? "打开新游戏" : "加入，一起玩";
 }
@@ -183,44 +213,31 @@ action.addEventListener("click", async () => {
     action.disabled = false;
 });
 
-function showChoices(text) {
+function showChoices(text, round = null) {
     const choices = readChoices(text);
     if (!choices) return;
     // Every push is a new round, although the buttons may be the same.
-    unpick();
-    if (tv?.turn) outcome = null;
+    if (round !== shownRound) outcome = null;
+    shownRound = round;
     // Buttons that stay the same are not rebuilt under the parent's thumb.
     if (text === shownText) return;
     shownText = text;
+    const kind = choices.style === "pad" ? "pad" : "other";
+    title.textContent = TITLES[kind];
+    document.title = `${TITLES[kind]} · 小小算术`;
     board.dataset.style = choices.style;
     board.replaceChildren(...choices.buttons.map(makeButton));
     nameThePictures(choices.buttons, text);
 }
 
-/** Takes what the TV says, unless it was asked before what the page knows already. */
-function learn(next) {
-    if (next && tv && next.asked < tv.asked) return false;
-    tv = next;
-    return true;
-}
-
 async function follow() {
     for await (const poll of polls({ withTv: true })) {
-        if (poll.tv && tv && poll.tv.asked < tv.asked) {
-            // The answer of a tap overtook this poll: only its texts are news.
-            for (const text of poll.texts) showChoices(text);
-            show();
-            continue;
+        if (poll.tv) {
+            learn(poll.tv);
+        } else if (!tvSays()) {
+            // Where the TV does not say, the pushed texts are all there is.
+            for (const text of poll.texts) showChoices(text, (shownRound ?? 0) + 1);
         }
-        if (poll.tv && tv && poll.tv.game !== tv.game) {
-            // Another game: what the last one offered is no choice any more.
-            shownText = null;
-            outcome = null;
-            board.replaceChildren();
-            heading.hidden = true;
-        }
-        if (poll.reached) learn(poll.tv);
-        for (const text of poll.texts) showChoices(text);
         show();
     }
 }

@@ -1,5 +1,6 @@
 // The drawing page. A point is [x, y], each from -1 to 1, with the origin in the middle of the paper and y upwards.
-import { pushedTexts, sendStrokes, showState, sleep } from "./phone.js";
+// Like the choices page, it follows "/state": the sheet to write on, and whether the TV still shows this page.
+import { polls, sendStrokes, showState, shownState, sleep, tvSays } from "./phone.js";
 
 const PEN_WIDTH = 0.07;
 const LEAST_STEP = 0.015;
@@ -15,6 +16,9 @@ let unsent = false;
 let sending = false;
 // The TV's sheet that these strokes are for; null while the TV has not said.
 let sheet = null;
+// Whether the TV shows this page; strokes for another are nobody's.
+let here = true;
+const action = document.getElementById("action");
 
 function paint() {
     const half = paper.width / 2;
@@ -36,9 +40,10 @@ async function changed() {
     unsent = true;
     if (sending) return;
     sending = true;
-    while (unsent) {
+    // A drawing that did not arrive goes again; the status line says only what "/state" says.
+    while (unsent && here) {
         unsent = false;
-        const arrived = await sendStrokes(strokes, sheet);
+        const arrived = (await sendStrokes(strokes, sheet)) === "ok";
         if (!arrived) unsent = true;
         await sleep(arrived ? SEND_MS : RESEND_MS);
     }
@@ -52,7 +57,7 @@ function pointOf({ clientX, clientY }) {
 }
 
 paper.addEventListener("pointerdown", (event) => {
-    if (finger) return;
+    if (finger || !here) return;
     paper.setPointerCapture(event.pointerId);
     const [x, y] = pointOf(event);
     // A line needs two different points, and a mere touch should leave a dot.
@@ -78,11 +83,13 @@ for (const type of ["pointerup", "pointercancel"]) {
 }
 
 document.getElementById("undo").addEventListener("click", () => {
+    if (!here) return;
     strokes.pop();
     changed();
 });
 
 document.getElementById("clear").addEventListener("click", () => {
+    if (!here) return;
     strokes.length = 0;
     changed();
 });
@@ -111,10 +118,37 @@ function follow({ writing, sheet: next }) {
     paint();
 }
 
+/** Where the TV has gone on to another page, the paper rests and one tap opens that page. */
+function showPlace(tv) {
+    here = !tv || tv.page === "draw.html";
+    document.getElementById("drawing").hidden = !here;
+    if (!here) {
+        // The digit was the last page's.
+        finger = null;
+        document.getElementById("title").textContent = "写一写";
+        document.getElementById("digit").hidden = true;
+        sheet = null;
+    }
+    showState(here ? (tv?.paused ? "paused" : "drawing") : "elsewhere");
+    action.hidden = shownState() !== "elsewhere";
+}
+
+action.addEventListener("click", () => location.assign("/"));
+
 async function watchLink() {
-    for await (const text of pushedTexts()) {
-        const told = readSheet(text);
-        if (told) follow(told);
+    for await (const { tv, texts } of polls({ withTv: true })) {
+        if (tv) {
+            showPlace(tv);
+            const told = here && readSheet(tv.choices);
+            if (told) follow(told);
+        } else if (!tvSays()) {
+            for (const text of texts) {
+                const told = readSheet(text);
+                if (told) follow(told);
+            }
+        } else {
+            showState();
+        }
     }
 }
 

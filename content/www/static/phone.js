@@ -1,12 +1,11 @@
 // What every page shares: the link to the TV and the status line. The protocol is described in docs/phone.md.
+// A page decides nothing by itself: what it says of the TV comes from a "/state" asked after the event.
 
 const POLL_MS = 300;
 const RETRY_MS = 1000;
 const TIMEOUT_MS = 4000;
 // One lost poll is everyday Wi-Fi, and not worth alarming anyone.
 const MISSES_BEFORE_OFFLINE = 2;
-// A TV that is there but no longer listens turns a request away at once; a network that is down takes its time.
-const TURNED_AWAY_MS = 1500;
 
 const MESSAGES = {
     waiting: "已连上，请看电视，稍等一下",
@@ -14,31 +13,33 @@ const MESSAGES = {
     pairing: "电视在等你一起玩\n点下面的按钮就加入",
     turn: "轮到你啦，点一个吧！",
     child: "轮到孩子在电视上回答啦，等一等",
+    sending: "正在发给电视…",
     sent: "电视收到了！看孩子回答吧",
+    right: "电视说：答对啦！",
+    wrong: "电视说：这次不对",
     refused: "电视这会儿不用这一下",
     failed: "电视没收到，请再试一次",
+    paused: "电视暂停了\n孩子在电视上继续以后，这里接着玩",
     over: "电视上的这个游戏结束了\n下一个能一起玩的游戏会显示在这里",
     elsewhere: "电视上换了一个游戏\n点下面的按钮打开它",
     drawing: "用手指写一写，电视上也看得到",
     ready: "和孩子一起玩 10 分钟吧",
-    offline: "和电视断开了，正在重连…\n请让手机和电视连同一个 Wi-Fi",
+    offline: "现在连不上电视，正在重连…\n请让手机和电视连同一个 Wi-Fi",
 };
 
 let state = "waiting";
 let words = "";
 let misses = 0;
-// Why the last poll failed: "closed" when the TV turned it away, "network" when it did not answer.
-let outage = "network";
-// The TV's last "turn", from "/state".
-let lastTurn = "";
+/** What the TV said last, from "/state"; null while it has said nothing. */
+let heard = null;
 
 /** Sets the status line to one of MESSAGES, or to `text` in its place. While the TV is out of reach, the line says
- * that instead: that the game has ended when the TV turns the page away, that the network is down otherwise. */
+ * so instead: that the game has ended only when the TV said so before it stopped answering. */
 export function showState(next = state, text = "") {
     state = next;
     words = text;
     let shown = state;
-    if (misses >= MISSES_BEFORE_OFFLINE) shown = outage === "closed" || lastTurn === "over" ? "over" : "offline";
+    if (misses >= MISSES_BEFORE_OFFLINE) shown = heard?.turn === "over" ? "over" : "offline";
     const line = shown === state && words ? words : MESSAGES[shown];
     const status = document.getElementById("status");
     if (document.body.dataset.state === shown && status.textContent === line) return;
@@ -49,6 +50,11 @@ export function showState(next = state, text = "") {
 /** What the status line shows now. */
 export function shownState() {
     return document.body.dataset.state;
+}
+
+/** The line of MESSAGES for a state. */
+export function message(name) {
+    return MESSAGES[name];
 }
 
 /** A new element. Text goes in as text, so nothing the TV sends can become markup. */
@@ -69,27 +75,26 @@ async function request(target, options = {}) {
     }
 }
 
-async function push(target, options, stateAfter) {
+/** Sends a push: "ok" when the TV answered 200, "answered" when it answered otherwise, "lost" when no answer came.
+ * Only "/state" can tell what the TV made of it. */
+async function push(target, options) {
     try {
         await request(target, options);
-        if (stateAfter) showState(stateAfter);
-        return true;
-    } catch {
-        showState("failed");
-        return false;
+        return "ok";
+    } catch (error) {
+        return error.status ? "answered" : "lost";
     }
 }
 
-/** Sends a tap and tells whether it arrived; whether the TV took it, only "/state" can tell. The TV unescapes an op
- * twice, so "+" and "%" need escaping twice. */
+/** Sends a tap. The TV unescapes an op twice, so "+" and "%" need escaping twice. */
 export function sendOp(op) {
-    return push(`/push?op=${encodeURIComponent(encodeURIComponent(op))}`, {}, "");
+    return push(`/push?op=${encodeURIComponent(encodeURIComponent(op))}`, {});
 }
 
-/** Sends the whole drawing, for the TV's sheet of that number if there is one, and tells whether it arrived. */
+/** Sends the whole drawing, for the TV's sheet of that number if there is one. */
 export function sendStrokes(strokes, sheet = null) {
     const options = { method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify(strokes) };
-    return push(sheet === null ? "/push" : `/push?sheet=${sheet}`, options, "drawing");
+    return push(sheet === null ? "/push" : `/push?sheet=${sheet}`, options);
 }
 
 /** Loads "/" without leaving the page: for the TV, a phone that has opened the page, which is how a phone joins. */
@@ -103,11 +108,15 @@ export async function join() {
 }
 
 let tvTells = true;
-
-/** What the TV is doing ({game, turn, taken, page}, docs/phone.md), or null when it does not say. Throws when the TV
- * cannot be reached. */
 let asks = 0;
 
+/** Whether the TV answers "/state" at all. */
+export function tvSays() {
+    return tvTells;
+}
+
+/** What the TV is doing (docs/phone.md), with `asked`, the order in which it was asked; null when the TV does not
+ * say. Throws when the TV cannot be reached. */
 export async function askTv() {
     if (!tvTells) return null;
     // A tap asks beside the poll, and a slow answer may come after a newer one: `asked` tells their order.
@@ -115,13 +124,24 @@ export async function askTv() {
     try {
         const tv = JSON.parse(await request("/state"));
         tv.asked = asked;
-        if (asked === asks) lastTurn = tv.turn;
+        if (!heard || asked > heard.asked) heard = tv;
         return tv;
     } catch (error) {
         // A TV without the route answers 404, and will never tell.
         if (error.status !== 404) throw error;
         tvTells = false;
         return null;
+    }
+}
+
+/** Asks the TV until it answers; each failed request is followed by another. */
+export async function askTvUntilHeard() {
+    for (;;) {
+        try {
+            return await askTv();
+        } catch {
+            await sleep(RETRY_MS);
+        }
     }
 }
 
@@ -138,7 +158,7 @@ addEventListener("pageshow", () => {
     leaving = false;
 });
 
-// A poll empties the TV's queue, so a tab left in the background must not take what is meant for the one in front.
+// A tab left in the background has nothing to tell anyone.
 async function untilVisible() {
     while (document.hidden || leaving) {
         if (leaving) {
@@ -149,24 +169,22 @@ async function untilVisible() {
     }
 }
 
-/** At every poll, {tv, texts}: what the TV is doing (when `withTv` and the TV says) and every text that it has pushed
- * since, oldest first. Polls for as long as the caller's loop runs, through any outage. */
+/** At every poll, {tv, texts, reached}: what the TV is doing (when `withTv` and the TV says) and every text that it
+ * has pushed since the last pull, oldest first. The queue goes to whichever phone pulls first, so a page that hears
+ * "/state" takes its choices from there. Polls for as long as the caller's loop runs, through any outage. */
 export async function* polls({ withTv = false } = {}) {
     showState();
     for (;;) {
         await untilVisible();
         let tv = null;
         let texts = [];
-        const started = performance.now();
         try {
             if (withTv) tv = await askTv();
             if (leaving) continue;
             texts = Array.from(JSON.parse(await request("/pull")), String);
             misses = 0;
-        } catch (error) {
+        } catch {
             misses += 1;
-            const turnedAway = error.name !== "AbortError" && performance.now() - started < TURNED_AWAY_MS;
-            outage = turnedAway && navigator.onLine !== false ? "closed" : "network";
         }
         showState();
         yield { tv, texts, reached: misses === 0 };

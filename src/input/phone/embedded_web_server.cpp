@@ -4,7 +4,9 @@
 #include <map>
 
 #include "engine/base/fault_watch.h"
+#include "engine/base/global.h"
 #include "engine/base/log.h"
+#include "engine/base/time.h"
 #include "engine/net/addresses.h"
 #include "engine/net/qr_code.h"
 #include "engine/net/url.h"
@@ -27,6 +29,9 @@ namespace {
 constexpr int kQrSize = 128;
 constexpr std::string_view kStatic = "/static/";
 
+/// Rounds are counted for the app, so that a page that goes from one server to another never sees them go back.
+Global<int> rounds;
+
 std::string ContentTypeOf(std::string_view path) {
     static const std::map<std::string_view, std::string> kTypes = {{"html", "text/html; charset=utf-8"},
                                                                    {"css", "text/css; charset=utf-8"},
@@ -46,6 +51,12 @@ bool StaysInFolder(const std::string& path) {
 }
 
 }  // namespace
+
+void EmbeddedWebServer::pushEvent(std::string evt) {
+    offered_ = evt;
+    round_ = ++*rounds;
+    _push_data.push_back(std::move(evt));
+}
 
 const std::vector<std::string>& EmbeddedWebServer::GetIPs() { return _ips = OwnAddresses(); }
 
@@ -91,7 +102,10 @@ void EmbeddedWebServer::Handle(HttpExchange& exchange) {
     } else if (target == "/state") {
         TvState state;
         _tv_state(state);
+        state.round = round_;
+        state.paused = Time::SceneHeld();
         state.page = _index;
+        state.choices = offered_;
         exchange.Respond(200, json::JsonMapper::ToJson(state), "application/json");
     } else if (target == "/push" || target.starts_with("/push?")) {
         TakePush(exchange);

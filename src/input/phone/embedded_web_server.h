@@ -29,17 +29,23 @@ struct ButtonsConfig {
     JSON_MEMBERS(style, buttons)
 };
 
-/// What "/state" answers: what the TV is doing, so that a page can tell the parent. docs/phone.md.
+/// What "/state" answers: what the TV is doing, so that every open page can tell the parent. docs/phone.md.
 struct TvState {
     /// Which game, counted from 1 since the app started; 0 while no game says.
     int game = 0;
+    /// How many texts have been pushed since the app started: it grows with every push, and never goes back.
+    int round = 0;
     /// "alone", "pairing", "parent", "child" or "over"; empty while no game says.
     std::string turn;
+    /// The scene is held: behind the pause panel or the rest reminder the game stands still.
+    bool paused = false;
     /// How many taps the game has taken.
     int taken = 0;
-    /// The page that "/" sends now.
-    std::string page;
-    JSON_MEMBERS(game, turn, taken, page)
+    /// In a game where the parent answers, what the TV judged the last answer that a tap began; null until then.
+    std::optional<bool> right;
+    /// The page that "/" sends now, and the text last pushed to it: its choices, or its sheet.
+    std::string page, choices;
+    JSON_MEMBERS(game, round, turn, paused, taken, right, page, choices)
 };
 
 /// A tap's op; nothing when a phone has loaded the page.
@@ -67,8 +73,8 @@ public:
     /// A phone is answered also while the scene is held; what its taps start there waits with the scene.
     EmbeddedWebServer() { KeepAppTime(); }
 
-    /// Queues a text for the phone's next poll.
-    void pushEvent(std::string evt) { _push_data.push_back(std::move(evt)); }
+    /// Queues a text for the phone's next poll, and makes it what "/state" says is on offer.
+    void pushEvent(std::string evt);
 
     /// This device's IPv4 addresses, loopback last.
     const std::vector<std::string>& GetIPs();
@@ -92,6 +98,9 @@ private:
 
     std::shared_ptr<engine::HttpListener> _http_listener;
     std::vector<std::string> _ips, _push_data;
+    /// The last text pushed, and its round.
+    std::string offered_;
+    int round_ = 0;
 };
 
 }  // namespace input

@@ -6,6 +6,7 @@
 
 #include "engine/base/descriptor.h"
 #include "engine/base/files.h"
+#include "engine/scene/world.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
 #include "engine/testing/engine_fixture.h"
@@ -156,16 +157,37 @@ TEST_F(PhoneServerTest, APushGoesToTheSimpleListenerOrElseTheComplexOne) {
     EXPECT_EQ(TakeNotes(), "3 1+2");
 }
 
-TEST_F(PhoneServerTest, TheStateSaysWhatTheGameSaysAndWhichPageIsServed) {
-    EXPECT_EQ(Ask("/state").body, R"({"game":0,"turn":"","taken":0,"page":"simple.html"})");
+TEST_F(PhoneServerTest, TheStateSaysWhatTheGameSaysWhatIsOnOfferAndWhichPageIsServed) {
+    EXPECT_EQ(
+        Ask("/state").body,
+        R"({"game":0,"round":0,"turn":"","paused":false,"taken":0,"right":null,"page":"simple.html","choices":""})");
 
     const Ref<Node> game = Node::Create("game");
-    server->_tv_state = {game->Add<Component>(), [](TvState& state) { state = {7, "parent", 2, "x"}; }};
+    server->_tv_state = {game->Add<Component>(), [](TvState& state) {
+                             state = {
+                                 .game = 7, .round = 99, .turn = "parent", .taken = 2, .right = false, .page = "x"};
+                         }};
     server->_index = "buttons.html";
-    EXPECT_EQ(Ask("/state").body, R"({"game":7,"turn":"parent","taken":2,"page":"buttons.html"})");
+    server->pushEvent("[1,2]");
+    server->pushEvent("[3]");
+    // A poll empties the queue, and what is on offer stays said to every page.
+    EXPECT_EQ(Ask("/pull").body, R"(["[1,2]","[3]"])");
+    EXPECT_EQ(
+        Ask("/state").body,
+        R"({"game":7,"round":2,"turn":"parent","paused":false,"taken":2,"right":false,"page":"buttons.html","choices":"[3]"})");
 
+    // Rounds are the app's: another server's push is a later round.
+    const Ref<Node> other = Node::Create("other");
+    other->Add<EmbeddedWebServer>().pushEvent("[4]");
+    other->DestroyNow();
     game->DestroyNow();
-    EXPECT_EQ(Ask("/state").body, R"({"game":0,"turn":"","taken":0,"page":"buttons.html"})");
+    World::Get().Hold(true);
+    EXPECT_EQ(
+        Ask("/state").body,
+        R"({"game":0,"round":2,"turn":"","paused":true,"taken":0,"right":null,"page":"buttons.html","choices":"[3]"})");
+    World::Get().Hold(false);
+    server->pushEvent("[5]");
+    EXPECT_THAT(Ask("/state").body, HasSubstr(R"("round":4,)"));
     EXPECT_EQ(Ask("/state?a=1").status, 404);
 }
 

@@ -125,7 +125,8 @@ Task<> MiniGame::NextQuestion() {
 }
 
 void MiniGame::StartOver() {
-    awaiting_parent_ = over_ = false;
+    awaiting_parent_ = over_ = judging_ = false;
+    verdict_.reset();
     CloseInput();
     ResetProgress();
     Begin(NextQuestion());
@@ -146,6 +147,10 @@ Task<> MiniGame::ShowAnswerAndLeave(float pause) {
     Navigator::Next();
 }
 
+void MiniGame::Judged(bool right) {
+    if (std::exchange(judging_, false)) verdict_ = right;
+}
+
 bool MiniGame::PlayingTogether() const { return together_ && together_->Paired(); }
 
 void MiniGame::PushButtons() { together_->Offer(); }
@@ -153,6 +158,7 @@ void MiniGame::PushButtons() { together_->Offer(); }
 Task<PhoneChoice> MiniGame::AskParent(Hint hint) {
     tapped_.reset();
     awaiting_parent_ = true;
+    asked_for_answer_ = hint != Hint::Question;
     CloseInput();
     together_->Offer();
     together_->ShowHint(hint);
@@ -163,6 +169,8 @@ Task<PhoneChoice> MiniGame::AskParent(Hint hint) {
 bool MiniGame::TakePhoneChoice(const PhoneChoice& choice) {
     if (std::exchange(awaiting_parent_, false)) {
         tapped_ = choice;
+        verdict_.reset();
+        judging_ = asked_for_answer_;
         together_->ShowHint(Hint::None);
         CloseInput();
         return true;

@@ -90,6 +90,8 @@ protected:
     engine::Task<> ShowAnswerAndLeave(float pause);
     /// The last question has been solved; the ending follows.
     void GameOver() { over_ = true; }
+    /// The answer is right or wrong. When the parent's tap began it, the phone is told.
+    void Judged(bool right);
 
     // Playing together.
 
@@ -122,6 +124,8 @@ private:
 
     bool AtRest() const { return input_open_ || awaiting_parent_; }
     bool Over() const { return over_; }
+    /// What the TV judged the last answer that a tap of the parent's began; nothing until then, or for a question.
+    std::optional<bool> Verdict() const { return verdict_; }
     bool WaitsForParent() const { return awaiting_parent_ || (input_open_ && ParentChoosesMeanwhile()); }
     void SyncInput(engine::Ref<engine::Node> focus);
     void Refocus();
@@ -132,7 +136,10 @@ private:
     engine::Ref<engine::Button> ask_again_;
     engine::Ref<PlayTogether> together_;
     std::optional<PhoneChoice> tapped_;
+    std::optional<bool> verdict_;
     bool input_open_ = false, awaiting_parent_ = false, developer_keys_ = false, over_ = false;
+    /// The parent's tap that is awaited answers the question; and once taken, it awaits its verdict.
+    bool asked_for_answer_ = false, judging_ = false;
 };
 
 }  // namespace kit

@@ -35,7 +35,7 @@ input::TvState PlayTogether::Describe() const {
         // While the child decides whether to leave, the TV holds a tap back.
         return game_.WaitsForParent() && !switch_->quitcheck->Active() ? "parent" : "child";
     };
-    return {.game = game_number_, .turn = turn(), .taken = taken_};
+    return {.game = game_number_, .turn = turn(), .taken = taken_, .right = game_.Verdict()};
 }
 
 void PlayTogether::WireForGame() {

@@ -60,6 +60,7 @@ void QuestionMachine::Pick(int index) {
 }
 
 Task<> QuestionMachine::Solve(int index) {
+    Judged(true);
     Enter(State::Feedback);
     co_await RightFeedback(index);
     ShowStars(++_progress);
@@ -71,6 +72,7 @@ Task<> QuestionMachine::Solve(int index) {
 }
 
 Task<> QuestionMachine::Miss(int index) {
+    Judged(false);
     Enter(State::Feedback);
     KeepCursor();
     co_await WrongFeedback(index);

@@ -82,6 +82,7 @@ private:
     }
 
     Task<> GoOnToMinute() {
+        Judged(true);
         Enter(State::Feedback);
         const Tween hour = FillBlank();
         co_await Sequence().Append(hour).Append(Offer(kMinute)).Pause(0.6f);

@@ -1,0 +1,285 @@
+// What the phone page says on a slow or lossy home Wi-Fi, and with two phones: every verdict comes from what the TV
+// says after the event. The phones reach the TV through a link of the test's own, which can be slow, lose a request or
+// a reply, and turn connections away.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "tests/kit/parent_phones.h"
+
+namespace {
+
+using namespace players;
+using namespace parent_phones;
+
+/// What the TV says, asked of it directly.
+json Tv(Player& child) { return json::parse(child.phone.Request("state").body); }
+
+bool Saw(const json& page, const std::string& state) {
+    return std::ranges::any_of(page["seen"], [&](const json& seen) { return seen == state; });
+}
+
+std::vector<std::string> Names(const json& page) {
+    std::vector<std::string> names;
+    for (const json& button : page["buttons"]) names.push_back(button["name"]);
+    return names;
+}
+
+/// A child at the TV, and the browser with the parents' phones. Phone 0 reaches the TV through the link unless it is
+/// `direct`; any other phone always does.
+struct Family {
+    Family(const std::string& scene, uint64_t seed, bool direct = false)
+        : child(scene, seed), phone(child.app), direct(direct) {
+        EXPECT_TRUE(child.AwaitTurn());
+        address = phone.Link();
+    }
+
+    void Open(const std::string& who = "") {
+        phone.Do(who + "open " + (who.empty() && direct ? child.app.Phone().value() : address));
+    }
+
+    /// 一起玩 on the TV, and phone 0 opens the page, which joins; then the parent's turn.
+    void Pair() {
+        child.Press("playmode/double");
+        Open();
+        ASSERT_TRUE(child.AwaitTurn());
+        phone.Until("turn");
+    }
+
+    Player child;
+    Browser phone;
+    bool direct;
+    std::string address;
+};
+
+/// The child answers, trying the options in turn, until the TV waits for the parent again.
+void AnswerUntilTheParentsTurn(Player& child) {
+    for (int i = 0; i < 16; ++i) {
+        ASSERT_TRUE(child.AwaitTurn());
+        if (Tv(child)["turn"] == "parent") return;
+        const auto options = child.Options();
+        ASSERT_FALSE(options.empty());
+        child.Choose(options[i % options.size()]);
+    }
+    FAIL() << "the TV does not turn to the parent";
+}
+
+/// The hour on the clock of hour_and_minute, as its wagon shows it, read off the hour hand.
+std::string RightHour(Player& child) {
+    return fmt::format("{:02}", std::lround(-child.Find("hour_hand")->rotation * 2) / 60);
+}
+
+struct Case {
+    const char* name;
+    std::function<void()> run;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+const Case kCases[] = {
+    {"ALostCheckIsAskedAgainNotTakenForSent",
+     [] {
+         // Another phone of the family takes a round while this one is out of reach, and pulls what the TV pushes; the
+         // TV then offers one card fewer. This page taps its last card, and the check after the tap is lost: it is
+         // said to be sent exactly when the TV has taken it.
+         Family family("stage_cards", 71);
+         ASSERT_NO_FATAL_FAILURE(family.Pair());
+         Player& child = family.child;
+         family.phone.Do("refuse on");
+         child.phone.Tap("3");
+         ASSERT_TRUE(child.AwaitTurn());
+         const std::vector<int> terms = NumbersIn(TextOn(child.Find("slots/3")));
+         child.Choose(child.OptionShowing(fmt::format("{}+{}={}", terms.at(0), terms.at(1), terms[0] + terms[1])));
+         ASSERT_TRUE(child.app.StepUntil([&] { return Tv(child)["turn"] == "parent"; }, 30));
+         child.app.Step(2);
+         child.phone.Ops();
+         family.phone.Do("refuse off");
+         json page = family.phone.Until("turn");
+         page = family.phone.Do("wait 1000");
+         const int taken = Tv(child)["taken"];
+         family.phone.Do("drop request /state 1 after /push");
+         family.phone.Do(fmt::format("click {}", page["buttons"].size() - 1));
+         page = family.phone.Until("sent|refused|failed");
+         page = family.phone.Do("wait 1000");
+         EXPECT_EQ(Tv(child)["taken"] > taken, Saw(page, "sent")) << page.dump();
+     }},
+    {"OnASlowLinkOneTapIsUnderWayAtATimeAndTheMarkStaysOnTheTakenOne",
+     [] {
+         Family family("bin_lids", 72);
+         ASSERT_NO_FATAL_FAILURE(family.Pair());
+         family.phone.Do("delay 300");
+         family.phone.Do("click 0");
+         family.phone.Do("wait 500");
+         family.phone.Do("click 1");
+         family.phone.Until("sent|refused|failed");
+         const json page = family.phone.Do("wait 2500");
+         EXPECT_EQ(page["state"], "sent") << page.dump();
+         EXPECT_TRUE(page["buttons"][0]["picked"]) << page.dump();
+         EXPECT_EQ(Picked(page), 1);
+         EXPECT_FALSE(Saw(page, "refused")) << page.dump();
+         EXPECT_EQ(page["pushes"], 1);
+         EXPECT_EQ(Tv(family.child)["taken"], 1);
+     }},
+    {"ATapWhoseReplyIsLostIsSentWhenTheTVHasTakenIt",
+     [] {
+         Family family("bin_lids", 73);
+         ASSERT_NO_FATAL_FAILURE(family.Pair());
+         family.phone.Do("drop reply /push 1");
+         family.phone.Do("click 2");
+         json page = family.phone.Until("sent");
+         page = family.phone.Do("wait 1000");
+         EXPECT_FALSE(Saw(page, "failed")) << page.dump();
+         EXPECT_EQ(page["state"], "sent");
+         EXPECT_EQ(Tv(family.child)["taken"], 1);
+     }},
+    {"RefusedConnectionsAreATVOutOfReachNotAGameOver",
+     [] {
+         Family family("bin_lids", 74);
+         ASSERT_NO_FATAL_FAILURE(family.Pair());
+         EXPECT_EQ(family.phone.Do("tap 0")["state"], "sent");
+         // The child's turn goes on while the link turns the phone away.
+         family.phone.Do("refuse on");
+         json page = family.phone.Until("offline");
+         page = family.phone.Do("wait 2500");
+         EXPECT_EQ(page["state"], "offline");
+         EXPECT_EQ(page["status"], "现在连不上电视，正在重连…\n请让手机和电视连同一个 Wi-Fi");
+         EXPECT_FALSE(Saw(page, "over")) << page.dump();
+         family.phone.Shot("offline");
+         family.phone.Do("refuse off");
+         page = family.phone.Until("sent|child");
+         EXPECT_EQ(Live(page), 0);
+     }},
+    {"AWritingPageLeftOpenIntoAGameOffersThatGame",
+     [] {
+         Family family("writing", 75);
+         family.Open();
+         json page = family.phone.Until("drawing");
+         family.phone.Do("size 360 640");
+         EXPECT_FALSE(family.phone.Do("look")["sideways"]);
+         ASSERT_NO_FATAL_FAILURE(OpenNext(family.child.app, "claw_machine"));
+         page = family.phone.Until("elsewhere");
+         EXPECT_FALSE(page["paper"]);
+         EXPECT_EQ(page["action"], "打开新游戏");
+         family.phone.Shot("writing-elsewhere");
+         family.phone.Do("act");
+         page = family.phone.Until("alone");
+         EXPECT_EQ(page["title"], "一起玩");
+         EXPECT_FALSE(page["sideways"]);
+     }},
+    {"TheWritingPageForgetsAFailureOnceTheLinkIsBack",
+     [] {
+         // The drawings are lost for a while, and meanwhile the child goes on to another digit: the new paper has
+         // nothing to send.
+         Family family("writing", 76);
+         family.Open();
+         family.phone.Until("drawing");
+         family.phone.Do("drop request /push 2");
+         family.phone.Do("draw 2");
+         family.phone.Do("wait 300");
+         family.child.Choose(family.child.Find("labels/4"));
+         const json page = family.phone.Do("wait 3000");
+         EXPECT_EQ(page["state"], "drawing") << page.dump();
+         EXPECT_EQ(page["title"], "现在写5");
+         EXPECT_EQ(family.child.Find("lines")->ChildCount(), 0) << "the strokes for the last digit came back";
+     }},
+    {"APausedTVIsSaidToBePaused",
+     [] {
+         Family family("bin_lids", 77);
+         ASSERT_NO_FATAL_FAILURE(family.Pair());
+         family.child.app.Key("back");
+         ASSERT_TRUE(family.child.app.Paused());
+         json page = family.phone.Until("paused");
+         EXPECT_EQ(Live(page), 0);
+         EXPECT_EQ(page["status"], "电视暂停了\n孩子在电视上继续以后，这里接着玩");
+         family.phone.Shot("paused");
+         family.child.app.Key("back");
+         ASSERT_FALSE(family.child.app.Paused());
+         page = family.phone.Until("turn");
+         EXPECT_EQ(Live(page), 3);
+     }},
+    {"WhereTheParentAnswersThePageSaysWhatTheTVJudged",
+     [] {
+         Family family("hour_and_minute", 78);
+         ASSERT_NO_FATAL_FAILURE(family.Pair());
+         const std::string right = RightHour(family.child);
+         const std::vector<std::string> names = Names(family.phone.Do("look"));
+         const auto at = [&](auto fits) { return std::ranges::find_if(names, fits) - names.begin(); };
+         json page = family.phone.Do(fmt::format("tap {}", at([&](const auto& n) { return n != right; })));
+         // The TV shows that the hour is wrong, then asks the parent again.
+         page = family.phone.Until("wrong");
+         for (int i = 0; i < 40 && Live(page) == 0; ++i) page = family.phone.Do("wait 250");
+         EXPECT_EQ(page["state"], "wrong");
+         EXPECT_EQ(page["status"], "电视说：这次不对\n轮到你啦，再点一个吧！");
+         EXPECT_EQ(Live(page), 4);
+         family.phone.Shot("wrong");
+         family.phone.Do(fmt::format("tap {}", at([&](const auto& n) { return n == right; })));
+         page = family.phone.Until("right");
+         EXPECT_THAT(page["status"].get<std::string>(), testing::StartsWith("电视说：答对啦！\n"));
+     }},
+    {"TheTitleFollowsTheGame",
+     [] {
+         Family family("truck_subtraction", 79);
+         family.Open();
+         EXPECT_EQ(family.phone.Until("alone")["title"], "选个数字");
+         ASSERT_NO_FATAL_FAILURE(OpenNext(family.child.app, "claw_machine"));
+         family.phone.Until("alone");
+         const json page = family.phone.Do("named");
+         EXPECT_EQ(page["title"], "一起玩");
+         family.phone.Shot("title-pictures");
+     }},
+};
+
+class PhoneLinks : public testing::TestWithParam<Case> {};
+
+TEST_P(PhoneLinks, SayOnlyWhatTheTVSays) { GetParam().run(); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PhoneLinks, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// Two phones, one through the link: each shows the TV's choices within a poll, whichever pulled them, either one's
+/// tap counts, and both then agree, round by round; also after one of them has been out of reach for a round.
+class TwoPhones : public testing::TestWithParam<const char*> {};
+
+TEST_P(TwoPhones, AgreeRoundByRound) {
+    Family family(GetParam(), 80, true);
+    Browser& phones = family.phone;
+    ASSERT_NO_FATAL_FAILURE(family.Pair());
+    // The second opens in the parent's turn, at the smaller size.
+    family.Open("@1 ");
+    phones.Do("@1 size 360 640");
+    json second = phones.Do("@1 until turn");
+    json first = phones.Until("turn");
+    EXPECT_EQ(Names(second), Names(first));
+    EXPECT_FALSE(second["buttons"].empty());
+    for (int round = 0; round < 3; ++round) {
+        const std::string tapper = round % 2 ? "@1 " : "", other = round % 2 ? "" : "@1 ";
+        if (round == 2) {
+            // The second phone is out of reach while the first plays a round.
+            phones.Do("refuse on");
+            phones.Do("@1 until offline");
+        }
+        const json tapped = phones.Do(fmt::format("{}tap {}", round == 2 ? "" : tapper, round));
+        EXPECT_EQ(tapped["state"], "sent") << round;
+        if (round != 2) {
+            const json watched = phones.Do(other + "until child");
+            EXPECT_EQ(Live(watched), 0) << round;
+            if (round == 1) phones.Shot("two-phones-child");
+            if (round == 1) phones.Do("@1 shot two-phones-sent");
+        }
+        ASSERT_NO_FATAL_FAILURE(AnswerUntilTheParentsTurn(family.child));
+        if (round == 2) phones.Do("refuse off");
+        first = phones.Until("turn");
+        second = phones.Do("@1 until turn");
+        EXPECT_EQ(Names(first), Names(second)) << round;
+        EXPECT_EQ(Picked(first) + Picked(second), 0) << "the last round's mark is still on, in round " << round;
+        EXPECT_FALSE(first["sideways"] || second["sideways"]);
+    }
+    // The phone that was away takes the round.
+    EXPECT_EQ(phones.Do("@1 tap 0")["state"], "sent");
+    EXPECT_EQ(phones.Until("child")["state"], "child");
+    EXPECT_EQ(Tv(family.child)["taken"], 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, TwoPhones, testing::Values("number_boxes", "teen_harvest", "picture_to_car"));
+
+}  // namespace
