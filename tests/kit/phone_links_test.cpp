@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "tests/kit/parent_phones.h"
 
@@ -80,8 +81,8 @@ const Case kCases[] = {
     {"ALostCheckIsAskedAgainNotTakenForSent",
      [] {
          // Another phone of the family takes a round while this one is out of reach, and pulls what the TV pushes; the
-         // TV then offers one card fewer. This page taps its last card, and the check after the tap is lost: it is
-         // said to be sent exactly when the TV has taken it.
+         // TV then offers one card fewer. This page taps a place that may be gone, and the checks after the tap are
+         // lost: it is said to be sent exactly when the TV has taken it.
          Family family("stage_cards", 71);
          ASSERT_NO_FATAL_FAILURE(family.Pair());
          Player& child = family.child;
@@ -97,8 +98,17 @@ const Case kCases[] = {
          json page = family.phone.Until("turn");
          page = family.phone.Do("wait 1000");
          const int taken = Tv(child)["taken"];
-         family.phone.Do("drop request /state 1 after /push");
-         family.phone.Do(fmt::format("click {}", page["buttons"].size() - 1));
+         family.phone.Do("drop request /state 3 after /push");
+         // The cards send their places, and the TV has taken one away: a page that still shows the other phone's
+         // old round taps a place that the TV no longer offers.
+         std::set<std::string> offered;
+         const json choices = json::parse(Tv(child)["choices"].get<std::string>());
+         for (const json& button : choices["buttons"]) {
+             offered.insert(button["op"].get<std::string>());
+         }
+         size_t place = 0;
+         while (offered.contains(std::to_string(place))) ++place;
+         family.phone.Do(fmt::format("click {}", std::min(place, page["buttons"].size() - 1)));
          page = family.phone.Until("sent|refused|failed");
          page = family.phone.Do("wait 1000");
          EXPECT_EQ(Tv(child)["taken"] > taken, Saw(page, "sent")) << page.dump();
