@@ -7,6 +7,7 @@
 #include "engine/async/scheduler.h"
 #include "engine/engine.h"
 #include "engine/net/http.h"
+#include "engine/net/http_listener.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -34,11 +35,12 @@ int KeyCode(std::string_view name) {
     throw Error("unknown key '{}': use up, down, left, right, ok, back, space or a letter", name);
 }
 
-/// The simulated clock would outrun the network, so a frame waits for it, for up to one frame of real time.
+/// The simulated clock would outrun the network, so a frame waits until nothing is under way: a reply is there in the
+/// next frame however slow the server or busy the machine, and the same commands give the same frames. Only a request
+/// held by one of the app's own listeners, such as the phone server, ends the wait, since a frame answers it.
 void WaitForNetwork() {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(Driver::kFrame);
-    while ((Http::Busy() || VideoPlayer::AnyLoading() || HttpDownLoad::AnyRunning()) &&
-           std::chrono::steady_clock::now() < end) {
+    while (Http::Busy() || VideoPlayer::AnyLoading() || HttpDownLoad::AnyRunning()) {
+        if (HttpListener::AnyWaiting()) return;
         Http::Busy() ? Http::Poll(0.001) : std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <thread>
 
 #include "engine/audio/testing/media.h"
 #include "engine/base/log.h"
@@ -56,6 +57,60 @@ TEST(Mixer, APlaybackIsHeardWhileItLivesAndIsNotPaused) {
     EXPECT_NEAR(Peak(speaker.Listen(0.3f)), 0.5, 0.08) << "by now it has looped";
     playback.reset();
     EXPECT_EQ(Peak(speaker.Listen(0.1f)), 0);
+}
+
+/// A voice whose every frame says where it stands, whatever its gain: the left channel over the right is the share of
+/// it that has gone by.
+class Ruler : public Sound {
+public:
+    static constexpr float kRight = 0.5f;
+
+    explicit Ruler(float seconds) : frames_(static_cast<int64_t>(seconds * kRate)) {}
+
+    bool Produce(std::vector<float>& samples) override {
+        if (next_ == frames_) return false;
+        for (const int64_t end = std::min(next_ + 512, frames_); next_ < end; ++next_) {
+            samples.insert(samples.end(), {kRight * static_cast<float>(next_) / static_cast<float>(frames_), kRight});
+        }
+        return true;
+    }
+
+    /// Where a recording of it stands at its last frame, and for how long it ran, not paused, until then: a paused
+    /// voice fades out, and goes on as its gain rises again.
+    static std::pair<double, double> Measure(const std::vector<float>& heard, float seconds) {
+        double stands = 0, ran = 0;
+        bool running = false;
+        for (size_t i = 0; i + 1 < heard.size(); i += kChannels) {
+            const float gain = heard[i + 1] / kRight, before = i ? heard[i - 1] / kRight : 0;
+            if (gain != before) running = gain > before;
+            if (!running) continue;
+            stands = heard[i] / heard[i + 1] * seconds;
+            ran += 1. / kRate;
+        }
+        return {stands, ran - 1. / kRate};
+    }
+
+private:
+    int64_t frames_, next_ = 0;
+};
+
+TEST(Mixer, APauseCostsAVoiceNothingAgainstTheClock) {
+    constexpr float kLength = 1.5f;
+    for (const int pauses : {0, 1, 15}) {
+        SCOPED_TRACE(fmt::format("{} pauses", pauses));
+        const SoundRecorder speaker;
+        Playback voice(std::make_unique<Ruler>(kLength), 1);
+        for (int i = 0; i < pauses; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            voice.Pause();
+            std::this_thread::sleep_for(std::chrono::milliseconds(70));
+            voice.Resume();
+        }
+        std::pair<double, double> measured;
+        ASSERT_TRUE(Eventually([&] { return (measured = Ruler::Measure(speaker.Heard(), kLength)).second > 0.1; }));
+        const auto [stands, ran] = measured;
+        EXPECT_NEAR(stands, ran, 0.001);
+    }
 }
 
 TEST(Mixer, ALoudMixStaysWithinFullScale) {

@@ -35,20 +35,33 @@ struct Mixer::Channel {
 
     std::unique_ptr<Sound> sound;
     std::vector<float> decoded;
+    /// The next sample of `decoded` to play.
+    size_t next = 0;
+    /// From a pause until the voice goes on: what the pause's fade plays stays in `decoded`, and the voice goes on
+    /// from where the fade began, since the engine's clock stood still all the while.
+    bool holding = false;
     float gain = 0;
 
     bool Finished() const { return released && gain == 0; }
 
     void AddTo(std::span<float> mix) {
-        const bool stopping = paused || released;
-        if (stopping && gain == 0) return;
-        DecodeUpTo(mix.size());
-        const float target = stopping ? 0 : volume.load();
-        for (size_t i = 0; i < mix.size(); ++i) {
-            if (i % Sound::kChannels == 0) gain = std::clamp(target, gain - kGainStep, gain + kGainStep);
-            if (i < decoded.size()) mix[i] += decoded[i] * gain;
+        const bool pause = paused, release = released;
+        holding |= pause && !release;
+        if ((pause || release) && gain == 0) return;
+        DecodeUpTo(next + mix.size());
+        const float volume_now = volume;
+        for (size_t i = 0; i < mix.size(); i += Sound::kChannels, next += Sound::kChannels) {
+            // Resumed within the fade, it fades out all the same before it goes back.
+            if (holding && !pause && gain == 0) holding = false, next = 0;
+            const float target = pause || release || holding ? 0 : volume_now;
+            gain = std::clamp(target, gain - kGainStep, gain + kGainStep);
+            for (size_t j = 0; j < Sound::kChannels && next + j < decoded.size(); ++j) {
+                mix[i + j] += decoded[next + j] * gain;
+            }
         }
-        decoded.erase(decoded.begin(), decoded.begin() + std::min(decoded.size(), mix.size()));
+        if (holding) return;
+        decoded.erase(decoded.begin(), decoded.begin() + std::min(decoded.size(), next));
+        next = 0;
     }
 
     void DecodeUpTo(size_t count) try {

@@ -31,6 +31,7 @@ public:
 
     /// From 0 to 1.
     void SetVolume(float volume);
+    /// Fades out. Resume goes on from where the fade began, as the engine's clock does.
     void Pause();
     void Resume();
 

@@ -31,6 +31,8 @@ Global<bool> use_free_ports;
 /// With free ports: the one given for each port asked for, so that the next listener gets it again, as on a TV.
 Global<std::map<int, int>> given_ports;
 Global<void (*)()> on_request;
+/// Requests waiting to be taken, in every listener.
+std::atomic<int> waiting_requests = 0;
 
 /// A socket and the thread that serves it.
 class Connection {
@@ -128,12 +130,15 @@ struct HttpListener::State {
         for (Connection& connection : connections) connection.CutOff();
     }
 
+    ~State() { waiting_requests -= static_cast<int>(waiting.size()); }
+
     std::future<detail::PeerReply> Enqueue(detail::PeerRequest request) {
         auto exchange = std::make_unique<HttpExchange::State>();
         exchange->request = std::move(request);
         auto reply = exchange->reply.get_future();
         const std::lock_guard lock(mutex);
         waiting.push_back(HttpExchange(std::move(exchange)));
+        ++waiting_requests;
         if (notify) notify();
         return reply;
     }
@@ -175,11 +180,14 @@ std::optional<HttpExchange> HttpListener::Take() {
     if (state_->waiting.empty()) return std::nullopt;
     HttpExchange oldest = std::move(state_->waiting.front());
     state_->waiting.pop_front();
+    --waiting_requests;
     return oldest;
 }
 
 void HttpListener::UseFreePorts(bool on) { *use_free_ports = on; }
 
 void HttpListener::OnRequest(void (*notify)()) { *on_request = notify; }
+
+bool HttpListener::AnyWaiting() { return waiting_requests > 0; }
 
 }  // namespace engine

@@ -50,6 +50,8 @@ public:
     static void UseFreePorts(bool on);
     /// Every later listener calls this, on a thread of its own, when a request is there to be taken.
     static void OnRequest(void (*notify)());
+    /// Whether any listener holds a request that has not been taken. Safe from any thread.
+    static bool AnyWaiting();
 
 private:
     struct State;

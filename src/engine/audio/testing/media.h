@@ -61,6 +61,14 @@ public:
         return samples;
     }
 
+    /// Everything it has played so far.
+    std::vector<float> Heard() const {
+        const std::string bytes = ReadFile(folder_ / "out.raw");
+        std::vector<float> samples(bytes.size() / sizeof(float));
+        if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        return samples;
+    }
+
 private:
     TempFolder folder_;
 };
