@@ -37,6 +37,7 @@ struct Request {
     std::string body;
     std::string origin;   ///< This server as the client named it: "https://host:4430".
     std::string cookies;  ///< The Cookie header.
+    std::string peer;     ///< The client's IP address, as "127.0.0.2" or "::1", for per-device quotas.
     std::optional<ByteRange> range;
     int64_t time = 0;  ///< Of arrival, in Unix seconds: the only clock that expiry reads.
 };

@@ -17,7 +17,7 @@
 #include "engine/base/descriptor.h"
 #include "engine/base/error.h"
 #include "engine/net/addresses.h"
-#include "server/gate.h"
+#include "server/listener.h"
 #include "server/message.h"
 #include "server/phone_origin.h"
 #include "server/testing/scan_qr.h"
@@ -226,7 +226,7 @@ TEST_F(ServerTest, SlowClientsHoldUpNoOne) {
     dribbling = false;
     for (const Slow& client : slow) {
         ASSERT_NE(client.closed, Clock::time_point()) << "still open";
-        EXPECT_LT(client.closed - client.first_byte, server::Gate::kRequestTime + 1s);
+        EXPECT_LT(client.closed - client.first_byte, server::ConnectionLimits{}.request_time + 1s);
     }
 }
 
@@ -268,7 +268,7 @@ TEST_F(ServerTest, AConnectionItClosesEndsThoughAChildProcessHoldsItsSocket) {
     EXPECT_TRUE(Ended(closing)) << "still open after Connection: close";
 
     // Idle too long, the connection is closed; a client that sends on it regardless sees that, not silence.
-    std::this_thread::sleep_for(server::Gate::kIdleTime + 500ms);
+    std::this_thread::sleep_for(server::ConnectionLimits{}.idle_time + 500ms);
     SendText(kept, "GET /content/ott/digits HTTP/1.1\r\n\r\n");
     ASSERT_TRUE(HearsBack(kept, 2s)) << "a request on an idle connection went unanswered";
     EXPECT_TRUE(Ended(kept));
