@@ -12,6 +12,7 @@
 #include <deque>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "engine/base/descriptor.h"
@@ -302,6 +303,44 @@ TEST_F(HostileClientsTest, AFloodFromOneDeviceLeavesAnotherDevicesRequestsAlone)
     flooding = false;
     flood.join();
     EXPECT_EQ(answered, 20);
+}
+
+TEST_F(HostileClientsTest, TheRoutesLearnWhichDeviceAsked) {
+    const auto echo = [](const server::Request& request) { return server::Reply{.body = request.peer}; };
+    const server::Listener v4({"127.0.0.1"}, echo);
+    Device device("127.0.0.2", v4.Port());
+    device.Send("GET / HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(BodyOf(device.ReceiveAll(), "200"), "127.0.0.2");
+
+    // On a port that takes both kinds, an IPv4 client arrives as an IPv6 address that holds its own.
+    std::optional<server::Listener> both;
+    try {
+        both.emplace(server::Listener::Address{"::"}, echo);
+    } catch (const engine::Error&) {
+        GTEST_SKIP() << "no IPv6 here";
+    }
+    Device mapped("127.0.0.3", both->Port());
+    mapped.Send("GET / HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(BodyOf(mapped.ReceiveAll(), "200"), "127.0.0.3");
+}
+
+TEST_F(HostileClientsTest, HeadAndMalformedRangesOfAContentFile) {
+    const Server server(options);
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"HEAD /content/ott/digits HTTP/1.1\r\n", "HTTP/1.1 200", "Content-Length: 10\r\n"},
+        {"HEAD /content/ott/digits HTTP/1.1\r\nRange: bytes=2-3\r\n", "HTTP/1.1 206", "Content-Length: 2\r\n"},
+        {"GET /content/ott/digits HTTP/1.1\r\nRange: bytes=3-2\r\n", "HTTP/1.1 416", "Content-Length: 0\r\n"},
+        {"GET /content/ott/digits HTTP/1.1\r\nRange: lines=1-2\r\n", "HTTP/1.1 416", "Content-Length: 0\r\n"},
+    };
+    for (const auto& [request, status, length] : cases) {
+        SCOPED_TRACE(request);
+        Device device("127.0.0.2", PortOf(server.Url()));
+        device.Send(request + "Connection: close\r\n\r\n");
+        const std::string reply = device.ReceiveAll();
+        EXPECT_TRUE(reply.starts_with(status)) << reply;
+        EXPECT_THAT(reply, HasSubstr(length));
+        EXPECT_TRUE(reply.ends_with("\r\n\r\n")) << "a body after the head: " << reply;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/sendfile.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -42,7 +43,7 @@ constexpr size_t kMaxDroppedBytes = 16 << 20;
 constexpr auto kDroppingTime = std::chrono::seconds(2);
 // The route handlers wait for the disk; reading and writing waits for no one, so a few threads do it all.
 constexpr size_t kHandlerThreads = 16;
-constexpr unsigned kMostIoThreads = 4;
+constexpr unsigned kMostIoThreads = 16;  // One a core: the connections spread over them.
 constexpr int kUnsupportedEncoding = 415;
 
 constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -138,8 +139,12 @@ public:
 };
 
 struct Listener::Parts {
-    Parts(const ConnectionLimits& limits, Handler handler, bool secure)
-        : limits(limits), handler(std::move(handler)), secure(secure), tls(net::ssl::context::tls_server) {}
+    Parts(const ConnectionLimits& limits, Handler handler, Quick quick, bool secure)
+        : limits(limits),
+          handler(std::move(handler)),
+          quick(std::move(quick)),
+          secure(secure),
+          tls(net::ssl::context::tls_server) {}
 
     /// Takes in a new connection, pushing out its address's oldest, or the oldest waiting of all, to make room.
     /// False when the listener stops.
@@ -152,6 +157,7 @@ struct Listener::Parts {
 
     const ConnectionLimits limits;
     const Handler handler;
+    const Quick quick;
     const bool secure;
     net::ssl::context tls;
     std::atomic<int64_t> buffered = 0;  ///< Of requests not whole yet, over all connections.
@@ -167,11 +173,16 @@ struct Listener::Parts {
     uint64_t next_id = 0;
     std::unordered_map<uint64_t, Entry> open;
 
-    // Declared after what the connections use, so that they go first.
-    net::io_context io;
-    tcp::acceptor acceptor{io};
-    net::steady_timer retry{io};
-    std::optional<net::executor_work_guard<net::io_context::executor_type>> working;
+    // Declared after what the connections use, so that they go first. Each I/O thread has its own context, and a
+    // connection stays on one, so that none waits for another's lock.
+    struct Context {
+        net::io_context io{1};
+        net::executor_work_guard<net::io_context::executor_type> working = net::make_work_guard(io);
+    };
+    std::vector<std::unique_ptr<Context>> contexts;
+    size_t next_context = 0;  ///< The accepting thread's alone.
+    std::optional<tcp::acceptor> acceptor;
+    std::optional<net::steady_timer> retry;
     net::thread_pool handlers{kHandlerThreads};
     std::vector<std::thread> threads;
 };
@@ -187,7 +198,8 @@ public:
           id_(id),
           peer_(std::move(peer)),
           stream_(std::move(stream)),
-          buffer_(parts.limits.max_head + kReadBytes) {}
+          buffer_(parts.limits.max_head + kReadBytes),
+          timer_(Lowest().get_executor()) {}
 
     ~Session() override {
         Hold(0);
@@ -330,17 +342,21 @@ private:
             }
         }
         parser_.reset();
+        if (parts_.quick && parts_.quick(request)) return Send(Answer(request), keep_);
         net::post(parts_.handlers, [self = Self(), request = std::move(request)] {
-            server::Reply reply;
-            try {
-                reply = self->parts_.handler(request);
-            } catch (const std::exception& error) {
-                engine::Log::Error("cannot answer {}: {}", request.path, error.what());
-                reply = {kServerError};
-            }
+            server::Reply reply = self->Answer(request);
             net::post(self->Lowest().get_executor(),
                       [self, reply = std::move(reply)]() mutable { self->Send(std::move(reply), self->keep_); });
         });
+    }
+
+    server::Reply Answer(const Request& request) const {
+        try {
+            return parts_.handler(request);
+        } catch (const std::exception& error) {
+            engine::Log::Error("cannot answer {}: {}", request.path, error.what());
+            return {kServerError};
+        }
     }
 
     template <class Body>
@@ -366,7 +382,8 @@ private:
     /// Sets the bound on the whole of a reply with `length` bytes of body.
     void ExpireReply(int64_t length) {
         const auto more = std::chrono::milliseconds(length * 1000 / static_cast<int64_t>(parts_.limits.slowest_reply));
-        Lowest().expires_after(parts_.limits.reply_time + more);
+        reply_deadline_ = Clock::now() + parts_.limits.reply_time + more;
+        Lowest().expires_at(reply_deadline_);
     }
 
     /// Sends `reply`; then the connection waits for the next request when `keep` is set, and ends otherwise.
@@ -396,9 +413,52 @@ private:
         file_reply_->body().data = nullptr;
         file_reply_->body().more = file_left_ > 0;
         file_writer_.emplace(*file_reply_);
-        chunk_.resize(std::min<int64_t>(kChunkBytes, part.length));
         ExpireReply(file_left_);
+        if constexpr (!kSecure) {
+            // The system copies the file to the socket itself.
+            if (file_left_ > 0) {
+                return http::async_write_header(stream_, *file_writer_,
+                                                [self = Self()](const error_code& error, size_t) {
+                                                    if (error) return self->Sent(error);
+                                                    self->timer_.expires_at(self->reply_deadline_);
+                                                    self->timer_.async_wait([self](const error_code& error) {
+                                                        if (!error) self->Close();
+                                                    });
+                                                    self->SendFileBytes();
+                                                });
+            }
+        }
+        chunk_.resize(std::min<int64_t>(kChunkBytes, part.length));
         SendChunk();
+    }
+
+    void SendFileBytes() {
+        for (;;) {
+            off_t offset = file_offset_;
+            const ssize_t sent = sendfile(Lowest().socket().native_handle(), **file_, &offset, file_left_);
+            if (sent > 0) {
+                file_offset_ = offset;
+                if ((file_left_ -= sent) == 0) return Sent({});
+            } else if (sent < 0 && errno == EINTR) {
+                continue;
+            } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                break;
+            } else {
+                return Sent(net::error::broken_pipe);  // Or the file shrank under it.
+            }
+        }
+        Lowest().socket().async_wait(tcp::socket::wait_write, [self = Self()](const error_code& error) {
+            if (error) return self->Sent(error);
+            self->SendFileBytes();
+        });
+    }
+
+    void Sent(const error_code& error) {
+        timer_.cancel();
+        file_writer_.reset();
+        file_reply_.reset();
+        file_.reset();
+        Replied(error);
     }
 
     void SendChunk() {
@@ -415,12 +475,7 @@ private:
         }
         http::async_write(stream_, *file_writer_, [self = Self()](error_code error, size_t) {
             if (error == http::error::need_buffer) error = {};
-            if (error || self->file_writer_->is_done()) {
-                self->file_writer_.reset();
-                self->file_reply_.reset();
-                self->file_.reset();
-                return self->Replied(error);
-            }
+            if (error || self->file_writer_->is_done()) return self->Sent(error);
             self->SendChunk();
         });
     }
@@ -452,6 +507,7 @@ private:
         if (gently) Lowest().socket().set_option(net::socket_base::linger(false, 0), ignored);
         Lowest().socket().shutdown(tcp::socket::shutdown_both, ignored);
         Lowest().close();
+        timer_.cancel();
     }
 
     Listener::Parts& parts_;
@@ -469,6 +525,8 @@ private:
     std::optional<http::response_serializer<http::buffer_body>> file_writer_;
     int64_t file_offset_ = 0, file_left_ = 0;
     std::vector<char> chunk_;
+    Clock::time_point reply_deadline_;
+    net::steady_timer timer_;  ///< Bounds a reply that the system sends from the file.
 };
 
 }  // namespace
@@ -516,24 +574,24 @@ void Listener::Parts::Forget(uint64_t id) {
 }
 
 void Listener::Parts::Accept() {
-    acceptor.async_wait(tcp::acceptor::wait_read, [this](const error_code& error) {
-        if (error == net::error::operation_aborted || !acceptor.is_open()) return;
+    acceptor->async_wait(tcp::acceptor::wait_read, [this](const error_code& error) {
+        if (error == net::error::operation_aborted || !acceptor->is_open()) return;
         for (;;) {
             // Marked to close on exec as it is made: a program that the app starts would otherwise hold the
             // connection open, unanswered, after it was closed here.
-            const int socket = accept4(acceptor.native_handle(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            const int socket = accept4(acceptor->native_handle(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (socket >= 0) {
                 error_code ignored;
-                tcp::socket taken(net::make_strand(io));
-                taken.assign(acceptor.local_endpoint(ignored).protocol(), socket, ignored);
+                tcp::socket taken(contexts[next_context++ % contexts.size()]->io);
+                taken.assign(acceptor->local_endpoint(ignored).protocol(), socket, ignored);
                 Welcome(std::move(taken));
             } else if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == ECONNABORTED) {
                 if (errno == EINTR || errno == ECONNABORTED) continue;
                 return Accept();
             } else {
                 // Out of files, most likely: the connections that end make room.
-                retry.expires_after(std::chrono::milliseconds(50));
-                return retry.async_wait([this](const error_code& error) {
+                retry->expires_after(std::chrono::milliseconds(50));
+                return retry->async_wait([this](const error_code& error) {
                     if (!error) Accept();
                 });
             }
@@ -582,13 +640,16 @@ void LoadTls(const Listener::Address& address, net::ssl::context& context) {
 
 }  // namespace
 
-Listener::Listener(const Address& address, const ConnectionLimits& limits, Handler handler)
-    : parts_(std::make_shared<Parts>(limits, std::move(handler), !address.cert_file.empty())),
+Listener::Listener(const Address& address, const ConnectionLimits& limits, Handler handler, Quick quick)
+    : parts_(std::make_shared<Parts>(limits, std::move(handler), std::move(quick), !address.cert_file.empty())),
       scheme_(parts_->secure ? "https" : "http") {
     if (parts_->secure) LoadTls(address, parts_->tls);
     error_code error;
     const tcp::endpoint endpoint(net::ip::make_address(address.host, error), static_cast<uint16_t>(address.port));
-    auto& acceptor = parts_->acceptor;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostIoThreads);
+    for (unsigned i = 0; i < threads; ++i) parts_->contexts.push_back(std::make_unique<Parts::Context>());
+    auto& acceptor = parts_->acceptor.emplace(parts_->contexts[0]->io);
+    parts_->retry.emplace(parts_->contexts[0]->io);
     if (!error) acceptor.open(endpoint.protocol(), error);
     if (!error) {
         // Or the port would go on taking connections in a child, unanswered.
@@ -602,10 +663,10 @@ Listener::Listener(const Address& address, const ConnectionLimits& limits, Handl
     if (error) throw engine::Error("cannot listen on {}:{}; choose a free port", address.host, address.port);
     port_ = acceptor.local_endpoint().port();
 
-    parts_->working.emplace(parts_->io.get_executor());
     parts_->Accept();
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostIoThreads);
-    for (unsigned i = 0; i < threads; ++i) parts_->threads.emplace_back([parts = parts_.get()] { parts->io.run(); });
+    for (const auto& context : parts_->contexts) {
+        parts_->threads.emplace_back([&io = context->io] { io.run(); });
+    }
 }
 
 Listener::~Listener() {
@@ -617,16 +678,16 @@ Listener::~Listener() {
             if (auto connection = entry.connection.lock()) open.push_back(std::move(connection));
         }
     }
-    net::post(parts_->io, [parts = parts_.get()] {
+    net::post(parts_->contexts[0]->io, [parts = parts_.get()] {
         error_code ignored;
-        parts->acceptor.close(ignored);
-        parts->retry.cancel();
+        parts->acceptor->close(ignored);
+        parts->retry->cancel();
     });
     for (const auto& connection : open) connection->Cut();
     open.clear();
     // The calls of the handler under way end; their replies find their connections closed.
     parts_->handlers.join();
-    parts_->working.reset();
+    for (const auto& context : parts_->contexts) context->working.reset();
     for (auto& thread : parts_->threads) thread.join();
 }
 

@@ -37,9 +37,12 @@ public:
         std::string cert_file, key_file;  ///< Both empty for plain HTTP.
     };
 
+    /// Tells the requests that wait for nothing, not even the disk, and so are answered on the I/O threads.
+    using Quick = std::function<bool(const Request&)>;
+
     /// Throws an Error when it cannot listen. `handler` is called on several threads at once, each time for a request
     /// that has arrived whole within `limits.request_time` of its first byte.
-    Listener(const Address& address, const ConnectionLimits& limits, Handler handler);
+    Listener(const Address& address, const ConnectionLimits& limits, Handler handler, Quick quick = {});
     Listener(const Address& address, Handler handler) : Listener(address, ConnectionLimits{}, std::move(handler)) {}
     /// Cuts the open connections and waits for the calls of the handler that are under way.
     ~Listener();
