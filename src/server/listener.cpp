@@ -484,6 +484,11 @@ private:
         if (error) return Close();
         if (keep_) return WaitForRequest();
         // The connection ends once the client has read the reply and closed its side, within the bound on the reply.
+        if constexpr (kSecure) {
+            if (!refused_) {
+                return stream_.async_shutdown([self = Self()](const error_code& error) { self->Close(!error); });
+            }
+        }
         // A refused request may still be arriving: what is left of it is dropped, so that the refusal is read.
         error_code ignored;
         Lowest().socket().shutdown(tcp::socket::shutdown_send, ignored);
