@@ -92,6 +92,12 @@ public:
         return text;
     }
 
+    /// Makes its closing a reset, as when a TV is switched off.
+    void ResetOnClose() const {
+        const linger reset{.l_onoff = 1, .l_linger = 0};
+        setsockopt(*socket_, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    }
+
     /// True once the server has ended the connection, false while it is open and silent.
     bool Ended() { return Receive(0ms).empty() && !quiet_; }
 
@@ -187,6 +193,17 @@ TEST_F(HostileClientsTest, ClientsThatDoNotReadHoldUpNoOne) {
         std::this_thread::sleep_for(200ms);  // Until the server has filled their sockets.
         for (int i = 0; i < 2; ++i) LogInAndDownload("127.0.0.3", port);
     }
+}
+
+TEST_F(HostileClientsTest, ClientsThatGoMidFileLeaveTheServerRunning) {
+    const Server server(options);
+    for (int i = 0; i < 20; ++i) {
+        Device device(Crowd(i), PortOf(server.Url()), nullptr, 4096);
+        device.Send("GET /content/ott/video.mp4 HTTP/1.1\r\n\r\n");
+        ASSERT_FALSE(device.Receive(1s).empty());
+        device.ResetOnClose();
+    }
+    LogInAndDownload("127.0.0.3", PortOf(server.Url()));
 }
 
 TEST_F(HostileClientsTest, AReplyThatIsReadTooSlowlyEnds) {

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <netinet/tcp.h>
+#include <signal.h>
 #include <sys/sendfile.h>
 #include <zlib.h>
 
@@ -401,8 +403,8 @@ private:
 
     void SendFile(server::Reply reply) {
         const FilePart& part = *reply.file;
-        file_ = std::make_unique<engine::Descriptor>(open(part.path.c_str(), O_RDONLY | O_CLOEXEC));
-        if (!**file_) {
+        file_.emplace(open(part.path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (!*file_) {
             engine::Log::Error("cannot read {}", part.path);
             return Send({kServerError}, keep_);
         }
@@ -415,8 +417,9 @@ private:
         file_writer_.emplace(*file_reply_);
         ExpireReply(file_left_);
         if constexpr (!kSecure) {
-            // The system copies the file to the socket itself.
+            // The system copies the file to the socket itself, the head in the same packets as its start.
             if (file_left_ > 0) {
+                Cork(true);
                 return http::async_write_header(stream_, *file_writer_,
                                                 [self = Self()](const error_code& error, size_t) {
                                                     if (error) return self->Sent(error);
@@ -453,7 +456,13 @@ private:
         });
     }
 
+    void Cork(bool on) {
+        const int value = corked_ = on;
+        setsockopt(Lowest().socket().native_handle(), IPPROTO_TCP, TCP_CORK, &value, sizeof value);
+    }
+
     void Sent(const error_code& error) {
+        if (corked_) Cork(false);
         timer_.cancel();
         file_writer_.reset();
         file_reply_.reset();
@@ -523,9 +532,9 @@ private:
     std::optional<http::request_parser<http::string_body>> parser_;
     int64_t held_ = 0;
     size_t answered_ = 0;
-    bool keep_ = false, head_only_ = false, refused_ = false;
+    bool keep_ = false, head_only_ = false, refused_ = false, corked_ = false;
 
-    std::unique_ptr<engine::Descriptor> file_;
+    std::optional<engine::Descriptor> file_;
     std::optional<http::response<http::buffer_body>> file_reply_;
     std::optional<http::response_serializer<http::buffer_body>> file_writer_;
     int64_t file_offset_ = 0, file_left_ = 0;
@@ -670,7 +679,15 @@ Listener::Listener(const Address& address, const ConnectionLimits& limits, Handl
 
     parts_->Accept();
     for (const auto& context : parts_->contexts) {
-        parts_->threads.emplace_back([&io = context->io] { io.run(); });
+        parts_->threads.emplace_back([&io = context->io] {
+            // A client that goes while a file is sent to it would otherwise end the process: sendfile, unlike send,
+            // cannot be told not to raise SIGPIPE.
+            sigset_t pipe;
+            sigemptyset(&pipe);
+            sigaddset(&pipe, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+            io.run();
+        });
     }
 }
 
