@@ -43,9 +43,10 @@ constexpr int kSendBufferBytes = 256 << 10;
 // sees the refusal rather than a reset connection.
 constexpr size_t kMaxDroppedBytes = 16 << 20;
 constexpr auto kDroppingTime = std::chrono::seconds(2);
-// The route handlers wait for the disk; reading and writing waits for no one, so a few threads do it all.
+// The route handlers wait for the disk, on threads of their own. Reading and writing waits for no one: one thread a
+// core does it, and the connections spread over them.
 constexpr size_t kHandlerThreads = 16;
-constexpr unsigned kMostIoThreads = 16;  // One a core: the connections spread over them.
+constexpr unsigned kMostIoThreads = 16;
 constexpr int kUnsupportedEncoding = 415;
 
 constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -58,14 +59,14 @@ std::string AddressText(const net::ip::address& address) {
     return address.to_string();
 }
 
-/// As the library before did: %XX decoded, '+' kept, the query left out.
+/// The path of a request's target: %XX decoded, '+' kept as it is, the query left out.
 std::string PathOf(string_view target) {
     target = target.substr(0, target.find('?'));
     std::string path;
     path.reserve(target.size());
     for (size_t i = 0; i < target.size(); ++i) {
         unsigned value = 0;
-        if (target[i] == '%' && i + 2 < target.size() + 0 &&
+        if (target[i] == '%' && i + 2 < target.size() &&
             std::from_chars(target.data() + i + 1, target.data() + i + 3, value, 16).ptr == target.data() + i + 3) {
             path += static_cast<char>(value);
             i += 2;
@@ -590,17 +591,20 @@ void Listener::Parts::Forget(uint64_t id) {
 void Listener::Parts::Accept() {
     acceptor->async_wait(tcp::acceptor::wait_read, [this](const error_code& error) {
         if (error == net::error::operation_aborted || !acceptor->is_open()) return;
-        for (;;) {
+        // A few at a time, so that a flood of them leaves this thread to its connections in between.
+        for (int taken = 0; taken < 64;) {
             // Marked to close on exec as it is made: a program that the app starts would otherwise hold the
             // connection open, unanswered, after it was closed here.
             const int socket = accept4(acceptor->native_handle(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (socket >= 0) {
                 error_code ignored;
-                tcp::socket taken(contexts[next_context++ % contexts.size()]->io);
-                taken.assign(acceptor->local_endpoint(ignored).protocol(), socket, ignored);
-                Welcome(std::move(taken));
-            } else if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == ECONNABORTED) {
-                if (errno == EINTR || errno == ECONNABORTED) continue;
+                tcp::socket connection(contexts[next_context++ % contexts.size()]->io);
+                connection.assign(acceptor->local_endpoint(ignored).protocol(), socket, ignored);
+                Welcome(std::move(connection));
+                ++taken;
+            } else if (errno == EINTR || errno == ECONNABORTED) {
+                continue;
+            } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
                 return Accept();
             } else {
                 // Out of files, most likely: the connections that end make room.
@@ -610,6 +614,7 @@ void Listener::Parts::Accept() {
                 });
             }
         }
+        Accept();
     });
 }
 
