@@ -1,189 +1,722 @@
 #include "server/listener.h"
 
 #include <fcntl.h>
-#include <httplib.h>
-#include <openssl/ssl.h>
+#include <fmt/core.h>
+#include <netinet/tcp.h>
+#include <signal.h>
+#include <sys/sendfile.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <charconv>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
+#include "engine/base/descriptor.h"
 #include "engine/base/error.h"
-#include "server/gate.h"
+#include "engine/base/log.h"
 
 namespace littlesums::server {
 namespace {
 
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = net::ip::tcp;
+using beast::error_code;
+using Clock = std::chrono::steady_clock;
+using std::string_view;
+
+constexpr size_t kReadBytes = 16 << 10;
 constexpr size_t kChunkBytes = 64 << 10;
-// A thread answers one whole request at a time; a connection that waits for its request holds none.
-constexpr size_t kThreadsForOneTv = 16;
-constexpr size_t kThreadsForManyTvs = 128;
+constexpr int kSendBufferBytes = 256 << 10;
+// What is left of a refused request is read and dropped for a while, so that the client, which may still be sending,
+// sees the refusal rather than a reset connection.
+constexpr size_t kMaxDroppedBytes = 16 << 20;
+constexpr auto kDroppingTime = std::chrono::seconds(2);
+// The route handlers wait for the disk, on threads of their own. Reading and writing waits for no one: one thread a
+// core does it, and the connections spread over them.
+constexpr size_t kHandlerThreads = 16;
+constexpr unsigned kMostIoThreads = 16;
+constexpr int kUnsupportedEncoding = 415;
 
-/// The library's parsing and routing over the connections of a `Gate`, which hands it only whole requests.
-class GatedServer final : public httplib::Server {
-public:
-    explicit GatedServer(std::function<void(int)> admit) : admit_(std::move(admit)) {}
+constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
 
-    bool Answer(httplib::Stream& stream, bool close, bool& closed, const SSL* tls) {
-        return process_request(stream, close, closed, [tls](httplib::Request& request) { request.ssl = tls; });
+/// As its own IPv4 form when it is an IPv4 address mapped into IPv6.
+std::string AddressText(const net::ip::address& address) {
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        return net::ip::make_address_v4(net::ip::v4_mapped, address.to_v6()).to_string();
     }
+    return address.to_string();
+}
 
-private:
-    /// Called on the accepting thread; the library leaves the socket to it.
-    bool process_and_close_socket(socket_t socket) override {
-        // A program that the app starts would otherwise hold the connection open, unread, after the gate closed it.
-        fcntl(socket, F_SETFD, FD_CLOEXEC);
-        admit_(socket);
-        return true;
+/// The path of a request's target: %XX decoded, '+' kept as it is, the query left out.
+std::string PathOf(string_view target) {
+    target = target.substr(0, target.find('?'));
+    std::string path;
+    path.reserve(target.size());
+    for (size_t i = 0; i < target.size(); ++i) {
+        unsigned value = 0;
+        if (target[i] == '%' && i + 2 < target.size() &&
+            std::from_chars(target.data() + i + 1, target.data() + i + 3, value, 16).ptr == target.data() + i + 3) {
+            path += static_cast<char>(value);
+            i += 2;
+        } else {
+            path += target[i];
+        }
     }
+    return path;
+}
 
-    std::function<void(int)> admit_;
-};
-
-/// Runs each task where it is given: a new connection only needs handing to the gate.
-class AtOnce final : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> task) override { task(); }
-    void shutdown() override {}
-};
-
-SSL_CTX* LoadTls(const Listener::Address& address) {
-    SSL_CTX* tls = SSL_CTX_new(TLS_server_method());
-    if (tls) {
-        SSL_CTX_set_min_proto_version(tls, TLS1_2_VERSION);
-        SSL_CTX_set_mode(tls, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+/// "bytes=5-9", "bytes=5-" or "bytes=-9". Empty when the header is malformed; several ranges get the whole file.
+std::optional<std::optional<ByteRange>> ParseRange(string_view header) {
+    if (!header.starts_with("bytes=")) return {};
+    header.remove_prefix(6);
+    std::vector<ByteRange> ranges;
+    for (;;) {
+        const size_t comma = header.find(',');
+        string_view part = header.substr(0, comma);
+        if (!ranges.empty()) part.remove_prefix(std::min(part.find_first_not_of(" \t"), part.size()));
+        const size_t dash = part.find('-');
+        if (dash == part.npos) return {};
+        const auto number = [](string_view digits) -> std::optional<std::optional<int64_t>> {
+            if (digits.empty()) return std::optional<int64_t>();
+            int64_t value = 0;
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+            if (error != std::errc() || end != digits.data() + digits.size() || digits[0] == '-') return {};
+            return std::optional<int64_t>(value);
+        };
+        const auto first = number(part.substr(0, dash)), last = number(part.substr(dash + 1));
+        if (!first || !last || (!*first && !*last) || (*first && *last && **first > **last)) return {};
+        ranges.push_back({*first, *last});
+        if (comma == header.npos) break;
+        header.remove_prefix(comma + 1);
     }
-    if (!tls || SSL_CTX_use_certificate_chain_file(tls, address.cert_file.c_str()) != 1 ||
-        SSL_CTX_use_PrivateKey_file(tls, address.key_file.c_str(), SSL_FILETYPE_PEM) != 1 ||
-        SSL_CTX_check_private_key(tls) != 1) {
-        SSL_CTX_free(tls);
-        throw engine::Error("cannot use {} with {}; give a PEM certificate and its key", address.cert_file,
-                            address.key_file);
+    return ranges.size() == 1 ? std::optional<ByteRange>(ranges[0]) : std::nullopt;
+}
+
+/// A body sent compressed, as gzip or zlib; none when it is malformed or unpacks to more than `most` bytes.
+std::optional<std::string> Inflate(const std::string& packed, size_t most, bool& too_large) {
+    z_stream stream{};
+    if (inflateInit2(&stream, 15 + 32) != Z_OK) return {};
+    std::string whole;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    stream.avail_in = static_cast<uInt>(packed.size());
+    int result = Z_OK;
+    char out[16 << 10];
+    while (result == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(out);
+        stream.avail_out = sizeof out;
+        result = inflate(&stream, Z_NO_FLUSH);
+        whole.append(out, sizeof out - stream.avail_out);
+        if (whole.size() > most) {
+            too_large = true;
+            break;
+        }
+        if (result == Z_BUF_ERROR && stream.avail_in == 0) break;
     }
-    return tls;
-}
-
-/// The library would cut every reply to the asked range without checking its bounds, so the range is taken from it.
-/// A request for several ranges gets the whole.
-std::optional<ByteRange> TakeRange(const httplib::Request& request) {
-    const auto ranges = std::exchange(const_cast<httplib::Request&>(request).ranges, {});
-    if (ranges.size() != 1) return {};
-    const auto bound = [](ssize_t value) { return value < 0 ? std::nullopt : std::optional<int64_t>(value); };
-    return ByteRange{bound(ranges[0].first), bound(ranges[0].second)};
-}
-
-/// An IPv4 client that reaches an IPv6 socket counts by its IPv4 address, as it would on an IPv4 socket.
-std::string PeerOf(const httplib::Request& request) {
-    constexpr std::string_view kMapped = "::ffff:";
-    const std::string& address = request.remote_addr;
-    const bool mapped = address.starts_with(kMapped) && address.find('.') != std::string::npos;
-    return mapped ? address.substr(kMapped.size()) : address;
-}
-
-Request ReadHead(const httplib::Request& request) {
-    return {.post = request.method == "POST",
-            .path = request.path,
-            .origin = (request.ssl ? "https://" : "http://") + request.get_header_value("Host"),
-            .cookies = request.get_header_value("Cookie"),
-            .peer = PeerOf(request),
-            .range = TakeRange(request),
-            .time = std::time(nullptr)};
-}
-
-/// Read here because the library's own limit misses compressed bodies, and is 8 kB for untyped ones. The gate has
-/// bounded the bytes on the wire already.
-Status ReadBody(const httplib::Request& request, const httplib::ContentReader& read, std::string& body) {
-    if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) return kOk;
-    if (request.is_multipart_form_data()) return kBadRequest;
-    size_t size = 0;
-    // The excess is read and dropped: a client that is cut off while it sends never sees the answer.
-    const bool complete = read([&](const char* bytes, size_t count) {
-        size += count;
-        if (size <= Gate::kMaxBodyBytes) body.append(bytes, count);
-        return size <= 4 * Gate::kMaxBodyBytes;
-    });
-    return size > Gate::kMaxBodyBytes ? kTooLarge : complete ? kOk : kBadRequest;
-}
-
-httplib::ContentProvider Stream(const FilePart& part) {
-    auto file = std::make_shared<std::ifstream>(part.path, std::ios::binary);
-    file->seekg(part.offset);
-    return [file](size_t /*sent*/, size_t left, httplib::DataSink& sink) {
-        std::string chunk(std::min(left, kChunkBytes), '\0');
-        return file->read(chunk.data(), std::ssize(chunk)) && sink.write(chunk.data(), chunk.size());
-    };
-}
-
-void Send(const Reply& reply, httplib::Response& response) {
-    response.status = reply.status;
-    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
-    if (reply.file && reply.file->length > 0) {
-        response.set_content_provider(reply.file->length, reply.content_type, Stream(*reply.file));
-    } else if (!reply.body.empty()) {
-        response.set_content(reply.body, reply.content_type);
-    }
-}
-
-void Route(httplib::Server& http, const Handler& handler) {
-    // Only a POST is left to the library's routing, which would read the body of any other method without a limit.
-    http.set_pre_routing_handler([handler](const httplib::Request& request, httplib::Response& response) {
-        if (request.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
-        const Request head = ReadHead(request);
-        Send(request.method == "GET" || request.method == "HEAD" ? handler(head) : Reply{kNotFound}, response);
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    http.Post(".*", [handler](const httplib::Request& request, httplib::Response& response,
-                              const httplib::ContentReader& read) {
-        Request whole = ReadHead(request);
-        const Status status = ReadBody(request, read, whole.body);
-        Send(status == kOk ? handler(whole) : Reply{status}, response);
-    });
-}
-
-/// Returns the port.
-int Bind(httplib::Server& http, const Listener::Address& address) {
-    // In place of the library's options, under which a second server would silently share the port.
-    auto listening = std::make_shared<int>(-1);
-    http.set_socket_options([listening](int socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        fcntl(socket, F_SETFD, FD_CLOEXEC);  // Or the port would go on taking connections in a child, unanswered.
-        *listening = socket;
-    });
-    int port = address.port;
-    const bool bound = port ? http.bind_to_port(address.host, port) : (port = http.bind_to_any_port(address.host)) > 0;
-    if (!bound) throw engine::Error("cannot listen on {}:{}; choose a free port", address.host, address.port);
-    // The library's backlog of five makes the rest of a burst wait a second.
-    listen(*listening, SOMAXCONN);
-    return port;
+    inflateEnd(&stream);
+    if (too_large || result != Z_STREAM_END) return {};
+    return whole;
 }
 
 }  // namespace
 
-Listener::Listener(const Address& address, Handler handler) {
-    const bool secure = !address.cert_file.empty();
-    scheme_ = secure ? "https" : "http";
-    if (secure) tls_.reset(LoadTls(address));
-    auto http = std::make_unique<GatedServer>([this](int socket) { gate_->Admit(socket); });
-    Route(*http, handler);
-    gate_ = std::make_unique<Gate>(
-        tls_.get(), secure ? kThreadsForManyTvs : kThreadsForOneTv,
-        [server = http.get()](httplib::Stream& stream, bool close, bool& closed, const SSL* tls) {
-            return server->Answer(stream, close, closed, tls);
+/// One client's connection: the state of the request or reply under way is in its own object, and only one of the
+/// I/O threads works on it at a time.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    virtual ~Connection() = default;
+    /// Ends it. Safe from any thread.
+    virtual void Cut() = 0;
+    virtual void Start() = 0;
+};
+
+struct Listener::Parts {
+    Parts(const ConnectionLimits& limits, Handler handler, Quick quick, bool secure)
+        : limits(limits),
+          handler(std::move(handler)),
+          quick(std::move(quick)),
+          secure(secure),
+          tls(net::ssl::context::tls_server) {}
+
+    /// Takes in a new connection, pushing out its address's oldest, or the oldest waiting of all, to make room.
+    /// False when the listener stops.
+    bool Admit(uint64_t id, const std::shared_ptr<Connection>& connection, const std::string& peer);
+    /// Between requests and while one arrives, a connection waits; while it is answered, it does not.
+    void SetWaiting(uint64_t id, bool waiting);
+    void Forget(uint64_t id);
+    void Accept();
+    void Welcome(tcp::socket socket);
+
+    const ConnectionLimits limits;
+    const Handler handler;
+    const Quick quick;
+    const bool secure;
+    net::ssl::context tls;
+    std::atomic<int64_t> buffered = 0;  ///< Of requests not whole yet, over all connections.
+
+    struct Entry {
+        std::weak_ptr<Connection> connection;
+        std::string peer;
+        Clock::time_point since;
+        bool waiting = true, cut = false;
+    };
+    std::mutex mutex;
+    bool stopping = false;
+    uint64_t next_id = 0;
+    std::unordered_map<uint64_t, Entry> open;
+
+    // Declared after what the connections use, so that they go first. Each I/O thread has its own context, and a
+    // connection stays on one, so that none waits for another's lock.
+    struct Context {
+        net::io_context io{1};
+        net::executor_work_guard<net::io_context::executor_type> working = net::make_work_guard(io);
+    };
+    std::vector<std::unique_ptr<Context>> contexts;
+    size_t next_context = 0;  ///< The accepting thread's alone.
+    std::optional<tcp::acceptor> acceptor;
+    std::optional<net::steady_timer> retry;
+    net::thread_pool handlers{kHandlerThreads};
+    std::vector<std::thread> threads;
+};
+
+namespace {
+
+/// Speaks HTTP over `Stream`: a beast::tcp_stream, or TLS over one.
+template <class Stream>
+class Session final : public Connection {
+public:
+    Session(Listener::Parts& parts, uint64_t id, std::string peer, Stream stream)
+        : parts_(parts),
+          id_(id),
+          peer_(std::move(peer)),
+          stream_(std::move(stream)),
+          buffer_(parts.limits.max_head + kReadBytes),
+          timer_(Lowest().get_executor()) {}
+
+    ~Session() override {
+        Hold(0);
+        parts_.Forget(id_);
+    }
+
+    void Start() override {
+        if constexpr (kSecure) {
+            Lowest().expires_after(parts_.limits.request_time);
+            stream_.async_handshake(net::ssl::stream_base::server, [self = Self()](const error_code& error) {
+                if (error) return self->Close();
+                self->WaitForRequest();
+            });
+        } else {
+            WaitForRequest();
+        }
+    }
+
+    void Cut() override {
+        net::post(Lowest().get_executor(), [self = Self()] { self->Close(); });
+    }
+
+private:
+    static constexpr bool kSecure = !std::is_same_v<Stream, beast::tcp_stream>;
+
+    std::shared_ptr<Session> Self() { return std::static_pointer_cast<Session>(shared_from_this()); }
+    beast::tcp_stream& Lowest() { return beast::get_lowest_layer(stream_); }
+
+    void WaitForRequest() {
+        parts_.SetWaiting(id_, true);
+        // A request that follows another may have come with it.
+        if (buffer_.size() > 0) return ReadHead();
+        Lowest().expires_after(parts_.limits.idle_time);
+        stream_.async_read_some(buffer_.prepare(kReadBytes), [self = Self()](const error_code& error, size_t count) {
+            self->buffer_.commit(count);
+            if (error) return self->Close();
+            self->ReadHead();
         });
-    http_ = std::move(http);
-    port_ = Bind(*http_, address);
-    http_->new_task_queue = [] { return new AtOnce; };
-    thread_ = std::thread([this] { http_->listen_after_bind(); });
-    // A stop that came before this point would be lost.
-    while (!http_->is_running()) std::this_thread::yield();
+    }
+
+    void ReadHead() {
+        Lowest().expires_after(parts_.limits.request_time);
+        parser_.emplace();
+        parser_->header_limit(static_cast<uint32_t>(parts_.limits.max_head));
+        parser_->body_limit(parts_.limits.max_body);
+        http::async_read_header(stream_, buffer_, *parser_, [self = Self()](const error_code& error, size_t) {
+            if (error) return self->Refuse(error);
+            if (!self->Hold(self->buffer_.size())) return self->Refuse(kServiceUnavailable);
+            const auto& head = self->parser_->get();
+            if (beast::iequals(head[http::field::expect], "100-continue") && !self->parser_->is_done()) {
+                return net::async_write(self->stream_, net::buffer(kContinue, sizeof kContinue - 1),
+                                        [self](const error_code& error, size_t) {
+                                            if (error) return self->Close();
+                                            self->ReadBody();
+                                        });
+            }
+            self->ReadBody();
+        });
+    }
+
+    void ReadBody() {
+        if (parser_->is_done()) return Dispatch();
+        http::async_read_some(stream_, buffer_, *parser_, [self = Self()](const error_code& error, size_t) {
+            if (error) return self->Refuse(error);
+            if (!self->Hold(self->buffer_.size() + self->parser_->get().body().size())) {
+                return self->Refuse(kServiceUnavailable);
+            }
+            self->ReadBody();
+        });
+    }
+
+    /// Counts what this connection holds of requests not yet whole; false when all of them hold too much.
+    bool Hold(size_t bytes) {
+        const auto now = static_cast<int64_t>(bytes);
+        const int64_t total = parts_.buffered += now - held_;
+        held_ = now;
+        return total <= static_cast<int64_t>(parts_.limits.buffered);
+    }
+
+    void Refuse(const error_code& error) {
+        if (error == http::error::body_limit) return Refuse(kTooLarge);
+        // A client that went, or was too slow, is not answered.
+        if (error.category() != http::make_error_code(http::error::bad_target).category() ||
+            error == http::error::end_of_stream || error == http::error::partial_message) {
+            return Close();
+        }
+        Refuse(kBadRequest);
+    }
+
+    /// Answers with `status` and ends the connection.
+    void Refuse(Status status) {
+        refused_ = true;
+        Hold(0);
+        Send({status}, false);
+    }
+
+    void Dispatch() {
+        Hold(0);
+        parts_.SetWaiting(id_, false);
+        auto& message = parser_->get();
+        head_only_ = message.method() == http::verb::head;
+        keep_ = message.keep_alive() && ++answered_ < parts_.limits.requests_per_connection;
+        Request request{
+            .post = message.method() == http::verb::post,
+            .path = PathOf(message.target()),
+            .origin = fmt::format("{}://{}", kSecure ? "https" : "http", string_view(message[http::field::host])),
+            .cookies = std::string(message[http::field::cookie]),
+            .peer = peer_,
+            .time = std::time(nullptr)};
+        const auto refuse = [&](int status) {
+            parser_.reset();
+            Send({static_cast<Status>(status)}, keep_);
+        };
+        switch (message.method()) {
+            case http::verb::get:
+            case http::verb::head:
+            case http::verb::post: break;
+            case http::verb::unknown: return refuse(kBadRequest);
+            default: return refuse(kNotFound);
+        }
+        if (const auto range = message.find(http::field::range); range != message.end()) {
+            const auto parsed = ParseRange(range->value());
+            if (!parsed) return refuse(kBadRange);
+            request.range = *parsed;
+        }
+        if (request.post) {
+            if (string_view(message[http::field::content_type]).starts_with("multipart/form-data")) {
+                return refuse(kBadRequest);
+            }
+            const string_view coding = message[http::field::content_encoding];
+            if (coding.empty() || beast::iequals(coding, "identity")) {
+                request.body = std::move(message.body());
+            } else if (beast::iequals(coding, "gzip") || beast::iequals(coding, "deflate")) {
+                bool too_large = false;
+                auto body = Inflate(message.body(), parts_.limits.max_body, too_large);
+                if (!body) return refuse(too_large ? kTooLarge : kBadRequest);
+                request.body = std::move(*body);
+            } else {
+                return refuse(kUnsupportedEncoding);
+            }
+        }
+        parser_.reset();
+        if (parts_.quick && parts_.quick(request)) return Send(Answer(request), keep_);
+        net::post(parts_.handlers, [self = Self(), request = std::move(request)] {
+            server::Reply reply = self->Answer(request);
+            net::post(self->Lowest().get_executor(),
+                      [self, reply = std::move(reply)]() mutable { self->Send(std::move(reply), self->keep_); });
+        });
+    }
+
+    server::Reply Answer(const Request& request) const {
+        try {
+            return parts_.handler(request);
+        } catch (const std::exception& error) {
+            engine::Log::Error("cannot answer {}: {}", request.path, error.what());
+            return {kServerError};
+        }
+    }
+
+    template <class Body>
+    void Describe(const server::Reply& reply, bool keep, int64_t length, http::response<Body>& response) const {
+        response.version(11);
+        response.result(static_cast<unsigned>(reply.status));
+        for (const auto& [name, value] : reply.headers) response.set(name, value);
+        if (length > 0) response.set(http::field::content_type, reply.content_type);
+        if (head_only_ && response.find(http::field::accept_ranges) == response.end()) {
+            response.set(http::field::accept_ranges, "bytes");
+        }
+        response.content_length(length);
+        if (keep) {
+            response.set(http::field::keep_alive,
+                         fmt::format("timeout={}, max={}",
+                                     std::chrono::ceil<std::chrono::seconds>(parts_.limits.idle_time).count(),
+                                     parts_.limits.requests_per_connection - answered_));
+        } else {
+            response.set(http::field::connection, "close");
+        }
+    }
+
+    /// Sets the bound on the whole of a reply with `length` bytes of body.
+    void ExpireReply(int64_t length) {
+        const auto more = std::chrono::milliseconds(length * 1000 / static_cast<int64_t>(parts_.limits.slowest_reply));
+        reply_deadline_ = Clock::now() + parts_.limits.reply_time + more;
+        Lowest().expires_at(reply_deadline_);
+    }
+
+    /// Sends `reply`; then the connection waits for the next request when `keep` is set, and ends otherwise.
+    void Send(server::Reply reply, bool keep) {
+        keep_ = keep;
+        if (!keep) parser_.reset();
+        if (reply.file && reply.file->length > 0) return SendFile(std::move(reply));
+        auto response = std::make_shared<http::response<http::string_body>>();
+        Describe(reply, keep, std::ssize(reply.body), *response);
+        if (!head_only_) response->body() = std::move(reply.body);
+        ExpireReply(std::ssize(response->body()));
+        http::async_write(stream_, *response,
+                          [self = Self(), response](const error_code& error, size_t) { self->Replied(error); });
+    }
+
+    void SendFile(server::Reply reply) {
+        const FilePart& part = *reply.file;
+        file_.emplace(open(part.path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (!*file_) {
+            engine::Log::Error("cannot read {}", part.path);
+            return Send({kServerError}, keep_);
+        }
+        file_reply_.emplace();
+        Describe(reply, keep_, part.length, *file_reply_);
+        file_offset_ = part.offset;
+        file_left_ = head_only_ ? 0 : part.length;
+        file_reply_->body().data = nullptr;
+        file_reply_->body().more = file_left_ > 0;
+        file_writer_.emplace(*file_reply_);
+        ExpireReply(file_left_);
+        if constexpr (!kSecure) {
+            // The system copies the file to the socket itself, the head in the same packets as its start.
+            if (file_left_ > 0) {
+                Cork(true);
+                return http::async_write_header(stream_, *file_writer_,
+                                                [self = Self()](const error_code& error, size_t) {
+                                                    if (error) return self->Sent(error);
+                                                    self->timer_.expires_at(self->reply_deadline_);
+                                                    self->timer_.async_wait([self](const error_code& error) {
+                                                        if (!error) self->Close();
+                                                    });
+                                                    self->SendFileBytes();
+                                                });
+            }
+        }
+        chunk_.resize(std::min<int64_t>(kChunkBytes, part.length));
+        SendChunk();
+    }
+
+    void SendFileBytes() {
+        for (;;) {
+            off_t offset = file_offset_;
+            const ssize_t sent = sendfile(Lowest().socket().native_handle(), **file_, &offset, file_left_);
+            if (sent > 0) {
+                file_offset_ = offset;
+                if ((file_left_ -= sent) == 0) return Sent({});
+            } else if (sent < 0 && errno == EINTR) {
+                continue;
+            } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                break;
+            } else {
+                return Sent(net::error::broken_pipe);  // Or the file shrank under it.
+            }
+        }
+        Lowest().socket().async_wait(tcp::socket::wait_write, [self = Self()](const error_code& error) {
+            if (error) return self->Sent(error);
+            self->SendFileBytes();
+        });
+    }
+
+    void Cork(bool on) {
+        const int value = corked_ = on;
+        setsockopt(Lowest().socket().native_handle(), IPPROTO_TCP, TCP_CORK, &value, sizeof value);
+    }
+
+    void Sent(const error_code& error) {
+        if (corked_) Cork(false);
+        timer_.cancel();
+        file_writer_.reset();
+        file_reply_.reset();
+        file_.reset();
+        Replied(error);
+    }
+
+    void SendChunk() {
+        auto& body = file_reply_->body();
+        if (file_left_ > 0) {
+            const ssize_t count =
+                pread(**file_, chunk_.data(), std::min<int64_t>(std::ssize(chunk_), file_left_), file_offset_);
+            if (count <= 0) return Close();  // The file shrank under it.
+            file_offset_ += count;
+            file_left_ -= count;
+            body.data = chunk_.data();
+            body.size = static_cast<size_t>(count);
+            body.more = file_left_ > 0;
+        }
+        http::async_write(stream_, *file_writer_, [self = Self()](error_code error, size_t) {
+            if (error == http::error::need_buffer) error = {};
+            if (error || self->file_writer_->is_done()) return self->Sent(error);
+            self->SendChunk();
+        });
+    }
+
+    void Replied(const error_code& error) {
+        if (error) return Close();
+        if (keep_) return WaitForRequest();
+        // The connection ends once the client has read the reply and closed its side, within the bound on the reply.
+        if constexpr (kSecure) {
+            if (!refused_) {
+                return stream_.async_shutdown([self = Self()](const error_code& error) { self->Close(!error); });
+            }
+        }
+        // A refused request may still be arriving: what is left of it is dropped, so that the refusal is read.
+        error_code ignored;
+        Lowest().socket().shutdown(tcp::socket::shutdown_send, ignored);
+        if (refused_) Lowest().expires_after(kDroppingTime);
+        Drop(0);
+    }
+
+    void Drop(size_t dropped) {
+        buffer_.clear();
+        stream_.async_read_some(buffer_.prepare(kReadBytes),
+                                [self = Self(), dropped](const error_code& error, size_t count) {
+                                    if (error || dropped + count > kMaxDroppedBytes)
+                                        return self->Close(error == net::error::eof);
+                                    self->Drop(dropped + count);
+                                });
+    }
+
+    /// Resets the connection, unless `gently`, once the client has what it was sent.
+    void Close(bool gently = false) {
+        error_code ignored;
+        if (gently) Lowest().socket().set_option(net::socket_base::linger(false, 0), ignored);
+        Lowest().socket().shutdown(tcp::socket::shutdown_both, ignored);
+        Lowest().close();
+        timer_.cancel();
+    }
+
+    Listener::Parts& parts_;
+    const uint64_t id_;
+    const std::string peer_;
+    Stream stream_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    int64_t held_ = 0;
+    size_t answered_ = 0;
+    bool keep_ = false, head_only_ = false, refused_ = false, corked_ = false;
+
+    std::optional<engine::Descriptor> file_;
+    std::optional<http::response<http::buffer_body>> file_reply_;
+    std::optional<http::response_serializer<http::buffer_body>> file_writer_;
+    int64_t file_offset_ = 0, file_left_ = 0;
+    std::vector<char> chunk_;
+    Clock::time_point reply_deadline_;
+    net::steady_timer timer_;  ///< Bounds a reply that the system sends from the file.
+};
+
+}  // namespace
+
+bool Listener::Parts::Admit(uint64_t id, const std::shared_ptr<Connection>& connection, const std::string& peer) {
+    std::vector<std::shared_ptr<Connection>> pushed_out;
+    {
+        std::lock_guard lock(mutex);
+        if (stopping) return false;
+        const auto now = Clock::now();
+        // The oldest of those that `matches` takes, the waiting before the others.
+        const auto make_way = [&](size_t most, auto matches) {
+            Entry* oldest = nullptr;
+            size_t count = 0;
+            for (auto& [_, entry] : open) {
+                if (entry.cut || !matches(entry)) continue;
+                ++count;
+                if (!oldest || std::tie(oldest->waiting, entry.since) > std::tie(entry.waiting, oldest->since)) {
+                    oldest = &entry;
+                }
+            }
+            if (count < most || !oldest) return;
+            oldest->cut = true;
+            if (auto pushed = oldest->connection.lock()) pushed_out.push_back(std::move(pushed));
+        };
+        make_way(limits.per_address, [&](const Entry& entry) { return entry.peer == peer; });
+        make_way(limits.waiting, [](const Entry& entry) { return entry.waiting; });
+        open.emplace(id, Entry{connection, peer, now});
+    }
+    for (const auto& pushed : pushed_out) pushed->Cut();
+    return true;
+}
+
+void Listener::Parts::SetWaiting(uint64_t id, bool waiting) {
+    std::lock_guard lock(mutex);
+    if (const auto found = open.find(id); found != open.end()) {
+        found->second.waiting = waiting;
+        if (waiting) found->second.since = Clock::now();
+    }
+}
+
+void Listener::Parts::Forget(uint64_t id) {
+    std::lock_guard lock(mutex);
+    open.erase(id);
+}
+
+void Listener::Parts::Accept() {
+    acceptor->async_wait(tcp::acceptor::wait_read, [this](const error_code& error) {
+        if (error == net::error::operation_aborted || !acceptor->is_open()) return;
+        // A few at a time, so that a flood of them leaves this thread to its connections in between.
+        for (int taken = 0; taken < 64;) {
+            // Marked to close on exec as it is made: a program that the app starts would otherwise hold the
+            // connection open, unanswered, after it was closed here.
+            const int socket = accept4(acceptor->native_handle(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (socket >= 0) {
+                error_code ignored;
+                tcp::socket connection(contexts[next_context++ % contexts.size()]->io);
+                connection.assign(acceptor->local_endpoint(ignored).protocol(), socket, ignored);
+                Welcome(std::move(connection));
+                ++taken;
+            } else if (errno == EINTR || errno == ECONNABORTED) {
+                continue;
+            } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                return Accept();
+            } else {
+                // Out of files, most likely: the connections that end make room.
+                retry->expires_after(std::chrono::milliseconds(50));
+                return retry->async_wait([this](const error_code& error) {
+                    if (!error) Accept();
+                });
+            }
+        }
+        Accept();
+    });
+}
+
+void Listener::Parts::Welcome(tcp::socket socket) {
+    error_code error;
+    socket.set_option(tcp::no_delay(true), error);
+    // What the system buffers of a reply stays near what the client has read, so that the bound on the reply holds.
+    socket.set_option(net::socket_base::send_buffer_size(kSendBufferBytes), error);
+    // A connection ended by its deadlines is reset, and what it had not read is dropped at once.
+    socket.set_option(net::socket_base::linger(true, 0), error);
+    const auto remote = socket.remote_endpoint(error);
+    if (error) return;
+    std::string peer = AddressText(remote.address());
+    uint64_t id = 0;
+    {
+        std::lock_guard lock(mutex);
+        id = next_id++;
+    }
+    std::shared_ptr<Connection> connection;
+    if (secure) {
+        connection = std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(
+            *this, id, peer, beast::ssl_stream<beast::tcp_stream>(std::move(socket), tls));
+    } else {
+        connection =
+            std::make_shared<Session<beast::tcp_stream>>(*this, id, peer, beast::tcp_stream(std::move(socket)));
+    }
+    if (Admit(id, connection, peer)) connection->Start();
+}
+
+namespace {
+
+void LoadTls(const Listener::Address& address, net::ssl::context& context) {
+    SSL_CTX* tls = context.native_handle();
+    SSL_CTX_set_min_proto_version(tls, TLS1_2_VERSION);
+    if (SSL_CTX_use_certificate_chain_file(tls, address.cert_file.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(tls, address.key_file.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(tls) != 1) {
+        throw engine::Error("cannot use {} with {}; give a PEM certificate and its key", address.cert_file,
+                            address.key_file);
+    }
+}
+
+}  // namespace
+
+Listener::Listener(const Address& address, const ConnectionLimits& limits, Handler handler, Quick quick)
+    : parts_(std::make_shared<Parts>(limits, std::move(handler), std::move(quick), !address.cert_file.empty())),
+      scheme_(parts_->secure ? "https" : "http") {
+    if (parts_->secure) LoadTls(address, parts_->tls);
+    error_code error;
+    const tcp::endpoint endpoint(net::ip::make_address(address.host, error), static_cast<uint16_t>(address.port));
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostIoThreads);
+    for (unsigned i = 0; i < threads; ++i) parts_->contexts.push_back(std::make_unique<Parts::Context>());
+    auto& acceptor = parts_->acceptor.emplace(parts_->contexts[0]->io);
+    parts_->retry.emplace(parts_->contexts[0]->io);
+    if (!error) acceptor.open(endpoint.protocol(), error);
+    if (!error) {
+        // Or the port would go on taking connections in a child, unanswered.
+        fcntl(acceptor.native_handle(), F_SETFD, FD_CLOEXEC);
+        acceptor.non_blocking(true, error);
+        // Lets a restarted server take its port at once; a second server on it is still refused.
+        acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    }
+    if (!error) acceptor.bind(endpoint, error);
+    if (!error) acceptor.listen(SOMAXCONN, error);
+    if (error) throw engine::Error("cannot listen on {}:{}; choose a free port", address.host, address.port);
+    port_ = acceptor.local_endpoint().port();
+
+    parts_->Accept();
+    for (const auto& context : parts_->contexts) {
+        parts_->threads.emplace_back([&io = context->io] {
+            // A client that goes while a file is sent to it would otherwise end the process: sendfile, unlike send,
+            // cannot be told not to raise SIGPIPE.
+            sigset_t pipe;
+            sigemptyset(&pipe);
+            sigaddset(&pipe, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+            io.run();
+        });
+    }
 }
 
 Listener::~Listener() {
-    http_->stop();
-    thread_.join();
-    gate_.reset();
+    std::vector<std::shared_ptr<Connection>> open;
+    {
+        std::lock_guard lock(parts_->mutex);
+        parts_->stopping = true;
+        for (const auto& [_, entry] : parts_->open) {
+            if (auto connection = entry.connection.lock()) open.push_back(std::move(connection));
+        }
+    }
+    net::post(parts_->contexts[0]->io, [parts = parts_.get()] {
+        error_code ignored;
+        parts->acceptor->close(ignored);
+        parts->retry->cancel();
+    });
+    for (const auto& connection : open) connection->Cut();
+    open.clear();
+    // The calls of the handler under way end; their replies find their connections closed.
+    parts_->handlers.join();
+    for (const auto& context : parts_->contexts) context->working.reset();
+    for (auto& thread : parts_->threads) thread.join();
 }
-
-void Listener::FreeTls::operator()(ssl_ctx_st* tls) const { SSL_CTX_free(tls); }
 
 std::string Listener::Url(const std::string& host) const { return fmt::format("{}://{}:{}", scheme_, host, port_); }
 

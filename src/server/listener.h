@@ -1,22 +1,34 @@
 // One listening port: turns HTTP into calls of a Handler.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "server/message.h"
 
-struct ssl_ctx_st;
-
-namespace httplib {
-class Server;
-}
-
 namespace littlesums::server {
 
-class Gate;
+/// What one client may cost. docs/server.md gives the reasons for the defaults.
+struct ConnectionLimits {
+    std::chrono::milliseconds idle_time = std::chrono::seconds(5);     ///< Between requests, before the first byte.
+    std::chrono::milliseconds request_time = std::chrono::seconds(5);  ///< From a request's first byte to its last.
+    /// A reply must be sent whole within `reply_time`, and a second more for each `slowest_reply` bytes of its body.
+    std::chrono::milliseconds reply_time = std::chrono::seconds(30);
+    size_t slowest_reply = 64 << 10;
+    size_t max_head = 64 << 10;
+    size_t max_body = 4 << 20;  // A TV that was offline for days sends all its traces at once.
+    size_t requests_per_connection = 100;
+    /// Connections open from one address; beyond, its own that has waited longest makes way.
+    size_t per_address = 32;
+    /// The last lines, over all addresses: connections waiting for a request, beyond which the one that has waited
+    /// longest makes way, and bytes of requests not yet whole, beyond which a request gets 503.
+    size_t waiting = 512;
+    size_t buffered = 64 << 20;
+};
 
+/// Reads and writes on a few threads of its own without waiting for any client, and calls the handler on a small
+/// pool of others, since it may wait for the disk.
 class Listener {
 public:
     struct Address {
@@ -25,9 +37,13 @@ public:
         std::string cert_file, key_file;  ///< Both empty for plain HTTP.
     };
 
+    /// Tells the requests that wait for nothing, not even the disk, and so are answered on the I/O threads.
+    using Quick = std::function<bool(const Request&)>;
+
     /// Throws an Error when it cannot listen. `handler` is called on several threads at once, each time for a request
-    /// that has arrived whole within a few seconds of its first byte.
-    Listener(const Address& address, Handler handler);
+    /// that has arrived whole within `limits.request_time` of its first byte.
+    Listener(const Address& address, const ConnectionLimits& limits, Handler handler, Quick quick = {});
+    Listener(const Address& address, Handler handler) : Listener(address, ConnectionLimits{}, std::move(handler)) {}
     /// Cuts the open connections and waits for the calls of the handler that are under way.
     ~Listener();
 
@@ -35,17 +51,12 @@ public:
     std::string Url(const std::string& host) const;
     int Port() const { return port_; }
 
-private:
-    struct FreeTls {
-        void operator()(ssl_ctx_st* tls) const;
-    };
+    struct Parts;
 
-    std::unique_ptr<ssl_ctx_st, FreeTls> tls_;
-    std::unique_ptr<httplib::Server> http_;
-    std::unique_ptr<Gate> gate_;
+private:
+    std::shared_ptr<Parts> parts_;
     std::string scheme_;
     int port_ = 0;
-    std::thread thread_;
 };
 
 }  // namespace littlesums::server

@@ -18,6 +18,9 @@ namespace {
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr char kAllAddresses[] = "0.0.0.0";
 
+/// A content file is only looked up; a thread that sends files waits for nothing else.
+bool IsContentFile(const Request& request) { return !request.post && request.path.starts_with("/content/"); }
+
 }  // namespace
 
 struct Server::Parts {
@@ -28,8 +31,9 @@ struct Server::Parts {
                      return secure ? PhoneOrigin(request.origin, "https", listener.Port(), engine::OwnAddresses())
                                    : OpenLanPage();
                  }),
-          listener({secure ? kAllAddresses : kLoopback, options.port, options.cert_file, options.key_file},
-                   [this](const Request& request) { return routes.Answer(request); }) {}
+          listener(
+              {secure ? kAllAddresses : kLoopback, options.port, options.cert_file, options.key_file}, {},
+              [this](const Request& request) { return routes.Answer(request); }, IsContentFile) {}
 
     /// A phone cannot reach loopback, so the confirmation page alone gets a listener on the LAN, once it is needed.
     std::string OpenLanPage() {

@@ -17,7 +17,7 @@
 #include "engine/base/descriptor.h"
 #include "engine/base/error.h"
 #include "engine/net/addresses.h"
-#include "server/gate.h"
+#include "server/listener.h"
 #include "server/message.h"
 #include "server/phone_origin.h"
 #include "server/testing/scan_qr.h"
@@ -226,7 +226,7 @@ TEST_F(ServerTest, SlowClientsHoldUpNoOne) {
     dribbling = false;
     for (const Slow& client : slow) {
         ASSERT_NE(client.closed, Clock::time_point()) << "still open";
-        EXPECT_LT(client.closed - client.first_byte, server::Gate::kRequestTime + 1s);
+        EXPECT_LT(client.closed - client.first_byte, server::ConnectionLimits{}.request_time + 1s);
     }
 }
 
@@ -268,7 +268,7 @@ TEST_F(ServerTest, AConnectionItClosesEndsThoughAChildProcessHoldsItsSocket) {
     EXPECT_TRUE(Ended(closing)) << "still open after Connection: close";
 
     // Idle too long, the connection is closed; a client that sends on it regardless sees that, not silence.
-    std::this_thread::sleep_for(server::Gate::kIdleTime + 500ms);
+    std::this_thread::sleep_for(server::ConnectionLimits{}.idle_time + 500ms);
     SendText(kept, "GET /content/ott/digits HTTP/1.1\r\n\r\n");
     ASSERT_TRUE(HearsBack(kept, 2s)) << "a request on an idle connection went unanswered";
     EXPECT_TRUE(Ended(kept));
@@ -333,11 +333,17 @@ TEST_F(ServerTest, ManyBigRequestsAtOnceCannotFillTheMemory) {
         big.push_back(Connect(PortOf(server.Url())));
         SendText(big.back(), head + std::string(3'999'999, ' '));
     }
-    // Cut off while it sends, it may see the 503 or only the end of the connection.
-    const std::string reply = ReadAll(big.back());
+    // The one whose bytes the server reads last is refused; it may see the 503 or only the end of the connection.
+    // The server reads them on several threads, so that may be any of them.
+    std::vector<pollfd> waits;
+    for (const auto& socket : big) waits.push_back({*socket, POLLIN, 0});
+    ASSERT_GT(poll(waits.data(), waits.size(), 2000), 0) << "all still wait for their last byte";
+    const auto refused = std::ranges::find_if(waits, [](const pollfd& wait) { return wait.revents != 0; });
+    const engine::Descriptor& socket = big[refused - waits.begin()];
+    const std::string reply = ReadAll(socket);
     EXPECT_TRUE(reply.empty() || reply.starts_with("HTTP/1.1 503")) << reply;
     char byte = 0;
-    const ssize_t more = recv(*big.back(), &byte, 1, MSG_DONTWAIT);
+    const ssize_t more = recv(*socket, &byte, 1, MSG_DONTWAIT);
     EXPECT_TRUE(more == 0 || (more < 0 && errno != EAGAIN)) << "still open";
     Client tv(server.Url());
     EXPECT_EQ(tv.Get("/content/ott/digits")->body, "0123456789");

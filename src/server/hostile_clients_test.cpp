@@ -1,0 +1,364 @@
+// The running server against devices on the same network that misbehave: clients from several loopback addresses,
+// each of which stands for one device.
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <deque>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <thread>
+
+#include "engine/base/descriptor.h"
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "server/listener.h"
+#include "server/server.h"
+
+namespace littlesums {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using nlohmann::json;
+using testing::HasSubstr;
+
+int PortOf(const std::string& url) { return std::stoi(url.substr(url.rfind(':') + 1)); }
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+/// One connection to this machine from the loopback address `from`, over TLS when `tls` is given.
+class Device {
+public:
+    Device(const std::string& from, int port, SSL_CTX* tls = nullptr, int receive_buffer = 0)
+        : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in source{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        const int on = 1;
+        setsockopt(*socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        // A device that reads nothing fills its side at once.
+        if (receive_buffer) setsockopt(*socket_, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
+        if (bind(*socket_, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
+            connect(*socket_, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
+            throw engine::Error("cannot connect from {} to port {}", from, port);
+        }
+        if (tls) {
+            tls_.reset(SSL_new(tls));
+            SSL_set_fd(tls_.get(), *socket_);
+            if (SSL_connect(tls_.get()) != 1) throw engine::Error("no TLS handshake from {}", from);
+        }
+    }
+
+    void Send(std::string_view text) const {
+        if (tls_) {
+            SSL_write(tls_.get(), text.data(), static_cast<int>(text.size()));
+        } else {
+            send(*socket_, text.data(), text.size(), MSG_NOSIGNAL);
+        }
+    }
+
+    /// At most `most` bytes of what has come, waiting up to `wait` for the first; empty once the server has closed.
+    std::string Receive(std::chrono::milliseconds wait, size_t most = 64 << 10) {
+        std::string bytes(most, '\0');
+        if (!tls_ || SSL_pending(tls_.get()) == 0) {
+            pollfd ready{*socket_, POLLIN, 0};
+            if (poll(&ready, 1, static_cast<int>(wait.count())) <= 0) {
+                quiet_ = true;
+                return "";
+            }
+        }
+        quiet_ = false;
+        const ssize_t count =
+            tls_ ? SSL_read(tls_.get(), bytes.data(), static_cast<int>(most)) : recv(*socket_, bytes.data(), most, 0);
+        bytes.resize(std::max<ssize_t>(count, 0));
+        return bytes;
+    }
+
+    /// All that comes until the server closes, or until nothing more comes for `wait`.
+    std::string ReceiveAll(std::chrono::milliseconds wait = 1s) {
+        std::string text;
+        for (std::string more; !(more = Receive(wait)).empty();) text += more;
+        return text;
+    }
+
+    /// Makes its closing a reset, as when a TV is switched off.
+    void ResetOnClose() const {
+        const linger reset{.l_onoff = 1, .l_linger = 0};
+        setsockopt(*socket_, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    }
+
+    /// True once the server has ended the connection, false while it is open and silent.
+    bool Ended() { return Receive(0ms).empty() && !quiet_; }
+
+private:
+    struct FreeTls {
+        void operator()(SSL* tls) const { SSL_free(tls); }
+    };
+    engine::Descriptor socket_;
+    std::unique_ptr<SSL, FreeTls> tls_;
+    bool quiet_ = false;
+};
+
+std::string Post(const std::string& path, const json& body) {
+    return fmt::format("POST {} HTTP/1.1\r\nHost: tv\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", path,
+                       body.dump().size(), body.dump());
+}
+
+/// The body of a whole reply, or throws.
+std::string BodyOf(const std::string& reply, const char* status) {
+    if (!reply.starts_with(fmt::format("HTTP/1.1 {}", status))) throw engine::Error("not {}: {}", status, reply);
+    return reply.substr(reply.find("\r\n\r\n") + 4);
+}
+
+class HostileClientsTest : public testing::Test {
+protected:
+    HostileClientsTest() {
+        engine::WriteFile(folder / "content/ott/digits", "0123456789");
+        engine::WriteFile(folder / "content/ott/unit.ab", std::string(93 << 10, 'u'));
+        engine::WriteFile(folder / "content/ott/video.mp4", "");
+        std::filesystem::resize_file(folder / "content/ott/video.mp4", 64 << 20);
+    }
+
+    /// Serves HTTPS with a certificate made here.
+    void UseTls() {
+        options.cert_file = folder / "cert.pem";
+        options.key_file = folder / "key.pem";
+        const std::string make = fmt::format(
+            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=tv -out '{}' "
+            "-keyout '{}' 2> /dev/null",
+            options.cert_file, options.key_file);
+        ASSERT_EQ(std::system(make.c_str()), 0);
+        tls_.reset(SSL_CTX_new(TLS_client_method()));
+    }
+    SSL_CTX* Tls() const { return tls_.get(); }
+
+    /// A login by phone code and a download, from `from`: each must be answered within a second.
+    void LogInAndDownload(const std::string& from, int port) {
+        const auto exchange = [&](const std::string& request, const char* status) {
+            const auto start = Clock::now();
+            Device device(from, port, Tls());
+            device.Send(request);
+            const std::string body = BodyOf(device.ReceiveAll(), status);
+            EXPECT_LT(Clock::now() - start, 1s) << request.substr(0, 60);
+            return body;
+        };
+        const std::string phone = "138" + std::to_string(10'000'000 + logins_++);
+        exchange(Post("/auth/demo1/send_verify_code", {{"phone", phone}}), "202");
+        const std::string outbox = engine::ReadFile(folder / "data/outbox.txt");
+        const size_t line = outbox.find(phone + " ");
+        ASSERT_NE(line, outbox.npos) << outbox;
+        const std::string code =
+            outbox.substr(line + phone.size() + 1, outbox.find('\n', line) - line - phone.size() - 1);
+        const std::string login = exchange(Post("/auth/demo1/login", {{"phone", phone}, {"verify_code", code}}), "200");
+        EXPECT_THAT(login, HasSubstr("session_token"));
+        EXPECT_EQ(exchange("GET /content/ott/unit.ab HTTP/1.1\r\nConnection: close\r\n\r\n", "200").size(), 93 << 10);
+    }
+
+    struct FreeTls {
+        void operator()(SSL_CTX* tls) const { SSL_CTX_free(tls); }
+    };
+
+    engine::TempFolder folder;
+    ServerOptions options{.data_folder = folder / "data", .content_folder = folder / "content"};
+    std::unique_ptr<SSL_CTX, FreeTls> tls_;
+    int logins_ = 0;
+};
+
+/// The eight devices that misbehave together; none reaches the limit of connections from one address.
+std::string Crowd(int i) { return fmt::format("127.0.1.{}", i % 8 + 1); }
+
+TEST_F(HostileClientsTest, ClientsThatDoNotReadHoldUpNoOne) {
+    for (const bool secure : {false, true}) {
+        SCOPED_TRACE(secure ? "TLS" : "plain");
+        if (secure) UseTls();
+        const Server server(options);
+        const int port = PortOf(server.Url());
+        // Each asks for a long video and reads none of it.
+        std::vector<Device> stalled;
+        for (int i = 0; i < (secure ? 140 : 40); ++i) {
+            stalled.emplace_back(Crowd(i), port, Tls(), 4096);
+            stalled.back().Send("GET /content/ott/video.mp4 HTTP/1.1\r\n\r\n");
+        }
+        std::this_thread::sleep_for(200ms);  // Until the server has filled their sockets.
+        for (int i = 0; i < 2; ++i) LogInAndDownload("127.0.0.3", port);
+    }
+}
+
+TEST_F(HostileClientsTest, ClientsThatGoMidFileLeaveTheServerRunning) {
+    const Server server(options);
+    for (int i = 0; i < 20; ++i) {
+        Device device(Crowd(i), PortOf(server.Url()), nullptr, 4096);
+        device.Send("GET /content/ott/video.mp4 HTTP/1.1\r\n\r\n");
+        ASSERT_FALSE(device.Receive(1s).empty());
+        device.ResetOnClose();
+    }
+    LogInAndDownload("127.0.0.3", PortOf(server.Url()));
+}
+
+TEST_F(HostileClientsTest, AReplyThatIsReadTooSlowlyEnds) {
+    // Quick limits, so that the test is: a reply must be done within a second and a megabyte a second.
+    const server::ConnectionLimits limits{.reply_time = 1s, .slowest_reply = 1 << 20};
+    const std::string video = folder / "content/ott/video.mp4";
+    const server::Listener listener({"127.0.0.1"}, limits, [&](const server::Request&) {
+        return server::Reply{.file = server::FilePart{video, 0, 4 << 20}};
+    });
+    const auto start = Clock::now();
+    // Sixteen clients read 64 kB every half second: four seconds in, they would have half of the 4 MB.
+    std::vector<Device> slow;
+    std::vector<size_t> received(16);
+    for (int i = 0; i < 16; ++i) {
+        slow.emplace_back("127.0.0.2", listener.Port(), nullptr, 4096);
+        slow.back().Send("GET /video HTTP/1.1\r\n\r\n");
+    }
+    std::vector<bool> ended(16);
+    while (Clock::now() - start < 9s && std::ranges::count(ended, true) < 16) {
+        for (int i = 0; i < 16; ++i) {
+            if (ended[i]) continue;
+            for (size_t got = 0; got < (64 << 10);) {
+                const std::string bytes = slow[i].Receive(10ms, (64 << 10) - got);
+                if (bytes.empty()) {
+                    ended[i] = slow[i].Ended();
+                    break;
+                }
+                got += bytes.size();
+                received[i] += bytes.size();
+            }
+        }
+        std::this_thread::sleep_for(500ms);
+    }
+    // 1 s for the reply, 4 s for its 4 MB, and time for the clients' turns.
+    EXPECT_LT(Clock::now() - start, 7s);
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_TRUE(ended[i]) << "client " << i << " still held its reply";
+        EXPECT_LT(received[i], 4u << 20) << "client " << i;
+    }
+}
+
+TEST_F(HostileClientsTest, RequestsFramedAmbiguouslyAreRefusedAndEndTheirConnection) {
+    const Server server(options);
+    const int port = PortOf(server.Url());
+    const std::string smuggled = "GET /content/ott/digits HTTP/1.1\r\nRange: bytes=0-3\r\n\r\n";
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"a length past 64 bits", "POST /ott/v1/login HTTP/1.1\r\nContent-Length: 18446744073709551617\r\n\r\n", "400"},
+        {"two lengths", "POST /ott/v1/login HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 57\r\n\r\n{}", "400"},
+        {"a length and chunks",
+         "POST /ott/v1/login HTTP/1.1\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "400"},
+        {"a body too large, waiting to be told to send it",
+         "POST /ott/v1/login HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 5000000\r\n\r\n", "413"},
+    };
+    for (const auto& [what, request, status] : cases) {
+        SCOPED_TRACE(what);
+        Device device("127.0.0.2", port);
+        const auto start = Clock::now();
+        device.Send(request + smuggled);
+        const std::string reply = device.Receive(2s);
+        EXPECT_LT(Clock::now() - start, 1s);
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 " + status)) << reply;
+        device.Send(smuggled);
+        const std::string all = reply + device.ReceiveAll();
+        EXPECT_EQ(Count(all, "HTTP/1.1 "), 1) << all;
+        EXPECT_TRUE(device.Ended());
+    }
+}
+
+TEST_F(HostileClientsTest, ChunkedTrailersThatNeverEndAreCutShort) {
+    const Server server(options);
+    Device device("127.0.0.2", PortOf(server.Url()));
+    device.Send("POST /ott/v1/login HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n");
+    const std::string line = "X-Trailer: " + std::string(1000, 't') + "\r\n";
+    const auto start = Clock::now();
+    size_t sent = 0;
+    std::string reply;
+    while (reply.empty() && Clock::now() - start < 3s) {
+        for (int i = 0; i < 64; ++i) device.Send(line);
+        sent += 64 * line.size();
+        reply = device.Receive(1ms);
+    }
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 400")) << "after " << sent << " bytes: " << reply;
+    EXPECT_LT(sent, 4u << 20);
+    device.ReceiveAll();
+    EXPECT_TRUE(device.Ended());
+}
+
+TEST_F(HostileClientsTest, AFloodFromOneDeviceLeavesAnotherDevicesRequestsAlone) {
+    const Server server(options);
+    const int port = PortOf(server.Url());
+    // 127.0.0.2 opens connections as fast as it can, more than the server keeps waiting for.
+    std::atomic<bool> flooding = true;
+    std::thread flood([&] {
+        std::deque<Device> open;
+        while (flooding) {
+            try {
+                open.emplace_back("127.0.0.2", port);
+            } catch (const engine::Error&) {
+                continue;
+            }
+            if (open.size() > 1000) open.pop_front();
+        }
+    });
+    std::this_thread::sleep_for(300ms);
+    int answered = 0;
+    for (int i = 0; i < 20; ++i) {
+        // 127.0.0.3's request comes in two parts, 50 ms apart.
+        Device honest("127.0.0.3", port);
+        honest.Send("GET /content/ott/digits HTTP/1.1\r\n");
+        std::this_thread::sleep_for(50ms);
+        honest.Send("Connection: close\r\n\r\n");
+        answered += Count(honest.ReceiveAll(2s), "0123456789");
+    }
+    flooding = false;
+    flood.join();
+    EXPECT_EQ(answered, 20);
+}
+
+TEST_F(HostileClientsTest, TheRoutesLearnWhichDeviceAsked) {
+    const auto echo = [](const server::Request& request) { return server::Reply{.body = request.peer}; };
+    const server::Listener v4({"127.0.0.1"}, echo);
+    Device device("127.0.0.2", v4.Port());
+    device.Send("GET / HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(BodyOf(device.ReceiveAll(), "200"), "127.0.0.2");
+
+    // On a port that takes both kinds, an IPv4 client arrives as an IPv6 address that holds its own.
+    std::optional<server::Listener> both;
+    try {
+        both.emplace(server::Listener::Address{"::"}, echo);
+    } catch (const engine::Error&) {
+        GTEST_SKIP() << "no IPv6 here";
+    }
+    Device mapped("127.0.0.3", both->Port());
+    mapped.Send("GET / HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(BodyOf(mapped.ReceiveAll(), "200"), "127.0.0.3");
+}
+
+TEST_F(HostileClientsTest, HeadAndMalformedRangesOfAContentFile) {
+    const Server server(options);
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"HEAD /content/ott/digits HTTP/1.1\r\n", "HTTP/1.1 200", "Content-Length: 10\r\n"},
+        {"HEAD /content/ott/digits HTTP/1.1\r\nRange: bytes=2-3\r\n", "HTTP/1.1 206", "Content-Length: 2\r\n"},
+        {"GET /content/ott/digits HTTP/1.1\r\nRange: bytes=3-2\r\n", "HTTP/1.1 416", "Content-Length: 0\r\n"},
+        {"GET /content/ott/digits HTTP/1.1\r\nRange: lines=1-2\r\n", "HTTP/1.1 416", "Content-Length: 0\r\n"},
+    };
+    for (const auto& [request, status, length] : cases) {
+        SCOPED_TRACE(request);
+        Device device("127.0.0.2", PortOf(server.Url()));
+        device.Send(request + "Connection: close\r\n\r\n");
+        const std::string reply = device.ReceiveAll();
+        EXPECT_TRUE(reply.starts_with(status)) << reply;
+        EXPECT_THAT(reply, HasSubstr(length));
+        EXPECT_TRUE(reply.ends_with("\r\n\r\n")) << "a body after the head: " << reply;
+    }
+}
+
+}  // namespace
+}  // namespace littlesums
