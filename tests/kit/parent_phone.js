@@ -27,6 +27,7 @@
 const http = require('node:http');
 const readline = require('node:readline');
 const { chromium } = require('playwright-core');
+const { draw } = require('./strokes.js');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -137,16 +138,6 @@ async function untilAnswered(page, act) {
   // Then the page asks the TV whether it has taken the tap.
   const outcomes = ['sent', 'refused', 'failed', 'right', 'wrong'];
   await page.waitForFunction((shown) => shown.includes(document.body.dataset.state), outcomes, { timeout: 3000 }).catch(() => {});
-}
-
-async function draw(page, strokes) {
-  const paper = await page.locator('#paper').boundingBox();
-  for (let i = 1; i <= strokes; i++) {
-    await page.mouse.move(paper.x + 60 * i, paper.y + 50);
-    await page.mouse.down();
-    await page.mouse.move(paper.x + 60 * i, paper.y + 200, { steps: 4 });
-    await page.mouse.up();
-  }
 }
 
 (async () => {

@@ -1,6 +1,7 @@
 // A parent's phone. Usage: node phone_browser.js ADDRESS ERRAND ARGUMENT
 const assert = require('node:assert');
 const { chromium } = require('playwright-core');
+const { draw: drawStrokes } = require('./strokes.js');
 
 const pushed = (page) => page.waitForResponse((reply) => reply.url().includes('/push'));
 
@@ -11,13 +12,7 @@ async function tap(page, button) {
 }
 
 async function draw(page, strokes) {
-  const paper = await page.locator('#paper').boundingBox();
-  for (let i = 1; i <= strokes; i++) {
-    await page.mouse.move(paper.x + 60 * i, paper.y + 50);
-    await page.mouse.down();
-    await page.mouse.move(paper.x + 60 * i, paper.y + 200, { steps: 4 });
-    await page.mouse.up();
-  }
+  await drawStrokes(page, strokes);
   // The page sends one drawing at a time; the last is on its way when the line has been quiet for a while.
   await page.waitForTimeout(1000);
 }
