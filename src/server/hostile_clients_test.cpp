@@ -350,6 +350,10 @@ TEST_F(HostileClientsTest, RequestsPastWhatTheParserHoldsEndOnlyTheirConnection)
 
 TEST_F(HostileClientsTest, DownloadsThatAreNeverReadLeaveFilesForEveryoneElse) {
     // The server runs in a child, under a service's low limit on open files, and the devices here.
+    rlimit given{};
+    getrlimit(RLIMIT_NOFILE, &given);
+    const rlimit low{.rlim_cur = std::min<rlim_t>(256, given.rlim_max),
+                     .rlim_max = std::min<rlim_t>(640, given.rlim_max)};
     int to_parent[2], to_child[2];
     ASSERT_EQ(pipe(to_parent), 0);
     ASSERT_EQ(pipe(to_child), 0);
@@ -360,7 +364,6 @@ TEST_F(HostileClientsTest, DownloadsThatAreNeverReadLeaveFilesForEveryoneElse) {
         close(to_child[1]);
         std::string report = "0 0 failed";
         try {
-            const rlimit low{.rlim_cur = 256, .rlim_max = 640};
             setrlimit(RLIMIT_NOFILE, &low);
             const engine::Log::Capture log;
             const Server server(options);
@@ -394,7 +397,7 @@ TEST_F(HostileClientsTest, DownloadsThatAreNeverReadLeaveFilesForEveryoneElse) {
     int port = 0, soft = 0;
     char told[8] = {};
     ASSERT_EQ(std::sscanf(report, "%d %d %7s", &port, &soft, told), 3) << report;
-    EXPECT_EQ(soft, 640) << "the soft limit was not raised to the hard one";
+    EXPECT_EQ(static_cast<rlim_t>(soft), low.rlim_max) << "the soft limit was not raised to the hard one";
     EXPECT_STREQ(told, "told") << "no word in the log that the limit is low";
 
     // 17 devices hold 32 downloads each, which they never read: with a file each, more than the limit allows.

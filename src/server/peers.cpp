@@ -74,6 +74,7 @@ std::shared_ptr<Connection> Peers::MakeWay(Entry* entry) {
     entry->cut = true;
     --entry->address->connections;
     entry->address->held -= entry->held;
+    held_ -= entry->held;
     --connections_;
     return entry->connection.lock();
 }
@@ -123,11 +124,11 @@ void Peers::Forget(uint64_t id) {
     const auto found = open_.find(id);
     if (found == open_.end()) return;
     Entry& entry = found->second;
-    held_ -= entry.held;
     Address& address = *entry.address;
     if (!entry.cut) {
         --address.connections;
         address.held -= entry.held;
+        held_ -= entry.held;
         --connections_;
     }
     if (--address.entries == 0) addresses_.erase(entry.peer);
@@ -142,8 +143,10 @@ bool Peers::Hold(uint64_t id, size_t bytes) {
         if (found == open_.end()) return bytes == 0;
         Entry& entry = found->second;
         const bool more = bytes > entry.held;
-        held_ = held_ - entry.held + bytes;
-        if (!entry.cut) entry.address->held = entry.address->held - entry.held + bytes;
+        if (!entry.cut) {
+            entry.address->held = entry.address->held - entry.held + bytes;
+            held_ = held_ - entry.held + bytes;
+        }
         entry.held = bytes;
         if (entry.cut) return !more;
         if (!more) return true;

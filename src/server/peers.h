@@ -77,7 +77,7 @@ private:
     Entries open_;
     std::unordered_map<std::string, Address> addresses_;
     size_t connections_ = 0;  ///< Not cut, over all addresses.
-    size_t held_ = 0;         ///< Over all connections, cut ones too, until they are gone.
+    size_t held_ = 0;         ///< By those not cut, over all addresses.
 };
 
 }  // namespace littlesums::server
