@@ -229,8 +229,8 @@ private:
     /// longer than it can hold, in a head or in chunk trailers: that request is refused as malformed. It bounds
     /// each field of a head, not all of them, and lets go of those it has read: the bound on the whole is kept here.
     void Parse() {
+        if (parser_->is_done()) return Dispatch();
         for (;;) {
-            if (parser_->is_done()) return Dispatch();
             const bool had_head = parser_->is_header_done();
             error_code error;
             size_t used = 0;
@@ -244,7 +244,8 @@ private:
             if (error == http::error::need_more) break;
             if (error) return Refuse(error);
             if (!had_head && parser_->is_header_done()) return HeadDone();
-            if (buffer_.size() == 0 && !parser_->is_done()) break;
+            if (parser_->is_done()) return Dispatch();
+            if (used == 0 || buffer_.size() == 0) break;
         }
         if (!parser_->is_header_done() && head_read_ + buffer_.size() >= parts_.limits.max_head) {
             return Refuse(kBadRequest);

@@ -349,13 +349,21 @@ TEST_F(DevicesTest, UnfinishedBodiesPushOutOnlyTheirOwnAddresssRequests) {
                 send(*socket, request.data(), request.size(), MSG_NOSIGNAL);
             }
         }
-        std::this_thread::sleep_for(300ms);  // Until the server has read them; they are still well within 5 s.
+        // The server reads them all within moments; past a device's share, it is told so.
         int refused = 0;
-        for (const auto& socket : unfinished) {
-            char reply[13] = {};
-            refused += recv(**socket, reply, 12, MSG_DONTWAIT) == 12 && std::string_view(reply) == "HTTP/1.1 503";
+        std::vector<bool> told(unfinished.size());
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < (devices == 1 && refused < 13 ? 2s : 300ms)) {
+            std::this_thread::sleep_for(20ms);
+            for (size_t i = 0; i < unfinished.size(); ++i) {
+                char reply[13] = {};
+                if (!told[i] && recv(**unfinished[i], reply, 12, MSG_DONTWAIT) == 12) {
+                    told[i] = true;
+                    refused += std::string_view(reply) == "HTTP/1.1 503";
+                }
+            }
         }
-        if (devices == 1) EXPECT_GE(refused, 12) << "the device past its share";
+        if (devices == 1) EXPECT_GE(refused, 13) << "the device past its share, which keeps four";
         int stored = 0;
         for (int i = 0; i < 85; ++i) stored += tv.Post(port, "/ott/v1/set_key_data", value.dump()).status == 200;
         EXPECT_EQ(stored, 85);
