@@ -280,7 +280,11 @@ private:
     }
 
     /// Counts what this connection holds of requests not yet whole; false when it may hold no more.
-    bool Hold(size_t bytes) { return parts_.peers.Hold(id_, bytes); }
+    bool Hold(size_t bytes) {
+        if (bytes == held_) return true;  // As for most requests, which come whole.
+        held_ = bytes;
+        return parts_.peers.Hold(id_, bytes);
+    }
 
     void Refuse(const error_code& error) {
         if (error == http::error::body_limit) return Refuse(kTooLarge);
@@ -532,6 +536,7 @@ private:
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     size_t head_read_ = 0;  ///< Of the head under way, what the parser has taken.
+    size_t held_ = 0;       ///< As last counted.
     size_t answered_ = 0;
     bool keep_ = false, head_only_ = false, refused_ = false, corked_ = false;
 
