@@ -221,6 +221,14 @@ protected:
         return tv.Post(port, "/ott/v1/get_wxpublic_code_result", qr.code.dump()).status;
     }
 
+    /// A session, from a login by phone code.
+    std::string PhoneLogIn(Device& tv, const std::string& number) {
+        tv.Post(port, "/auth/demo1/send_verify_code", json{{"phone", number}}.dump());
+        const json login = {{"phone", number},
+                            {"verify_code", CodeOf(engine::ReadFile(folder / "data/outbox.txt"), number)}};
+        return json::parse(tv.Post(port, "/auth/demo1/login", login.dump()).body.substr(1))["session_token"];
+    }
+
     std::string Database() const { return folder / "data/server.db"; }
 
     engine::TempFolder folder;
@@ -320,12 +328,7 @@ TEST_F(DevicesTest, TheQrPictureHoldsUpNoOtherRoute) {
 
 TEST_F(DevicesTest, UnfinishedBodiesPushOutOnlyTheirOwnAddresssRequests) {
     Device tv(kTv);
-    const std::string number = "13800000000";
-    tv.Post(port, "/auth/demo1/send_verify_code", json{{"phone", number}}.dump());
-    const json login = {{"phone", number},
-                        {"verify_code", CodeOf(engine::ReadFile(folder / "data/outbox.txt"), number)}};
-    const std::string session =
-        json::parse(tv.Post(port, "/auth/demo1/login", login.dump()).body.substr(1))["session_token"];
+    const std::string session = PhoneLogIn(tv, "13800000000");
     const json value = {
         {"session_token", session}, {"app_tag", "KAT1"}, {"key", "k"}, {"data", std::string(2000, '3')}};
 
@@ -372,12 +375,7 @@ TEST_F(DevicesTest, UnfinishedBodiesPushOutOnlyTheirOwnAddresssRequests) {
 
 TEST_F(DevicesTest, ARefusedValueLogsOnlyTheStartOfItsKey) {
     Device tv(kTv);
-    const std::string number = "13800000000";
-    tv.Post(port, "/auth/demo1/send_verify_code", json{{"phone", number}}.dump());
-    const json login = {{"phone", number},
-                        {"verify_code", CodeOf(engine::ReadFile(folder / "data/outbox.txt"), number)}};
-    const std::string session =
-        json::parse(tv.Post(port, "/auth/demo1/login", login.dump()).body.substr(1))["session_token"];
+    const std::string session = PhoneLogIn(tv, "13800000000");
     json value = {{"session_token", session}, {"app_tag", "KAT1"}, {"data", std::string(250'000, '3')}};
     for (const char* key : {"a", "b", "c", "d"}) {
         value["key"] = key;
