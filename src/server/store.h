@@ -47,7 +47,7 @@ public:
     /// Makes the folder; the file is opened at first use, which keeps the disk out of start-up. What would grow the
     /// file is refused with 507 once the folder's disk has less than `keep_free` bytes free, but for logins and
     /// accounts within `kSmallAccountBytes`, so that the families already there keep working.
-    Store(const std::string& data_folder, int64_t keep_free);
+    explicit Store(const std::string& data_folder, int64_t keep_free = 0);
     ~Store();
 
     /// The account of a browser or a phone number, made when it is first seen, by the client at the address
