@@ -438,15 +438,19 @@ TEST_F(DevicesTest, PastTheFreeSpaceToKeepOnlyTheAccountsAlreadyThereGoOn) {
     const json full = std::get<json>(PhoneLogIn(stranger, "13900000000"));
     ASSERT_EQ(stranger.Post(port, "/ott/v1/set_key_data", value(full, "a", std::string(200'000, 'a'))).status, 200);
     const auto stored = [&] {
-        return Count(Database(),
-                     "SELECT (SELECT COUNT(*) FROM accounts) + (SELECT COUNT(*) FROM accounts_made) * 1000 + "
-                     "(SELECT COUNT(*) FROM traces) * 1000000 + (SELECT SUM(length(data)) FROM key_data) * 1000000000");
+        return engine::Database(Database())
+            .Run(
+                "SELECT (SELECT COUNT(*) FROM accounts), (SELECT COUNT(*) FROM accounts_made), "
+                "(SELECT COUNT(*) FROM traces), (SELECT COUNT(*) FROM devices), (SELECT SUM(length(data)) FROM "
+                "key_data)")
+            .front()
+            .columns;
     };
 
     ServerOptions options = Options();
     options.keep_free = INT64_MAX;  // more than any disk has free
     Restart(options);
-    const int64_t before = stored();
+    const auto before = stored();
     const engine::Log::Capture log;
     const std::string traces =
         json{{"device_id", "tv"}, {"device_info", "TV"}, {"app_info", "KAT1"}, {"traces", {{{"tags", "page"}}}}}.dump();
