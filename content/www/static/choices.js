@@ -1,10 +1,25 @@
 // The number pad and the button page. Either shows whichever kind of choices the TV offers, so a phone that stays open
 // from one game to the next keeps working. The page decides nothing by itself: the choices, whose turn it is and what
-// became of a tap all come from "/state" (docs/phone.md), so that every open page says the same, whichever pulled.
-import { askTvUntilHeard, element, join, message, polls, sendOp, sendTap, showState, shownState, tvSays } from "./phone.js";
+// became of a tap all come from the TV ("/state", and the answer to a tap: docs/phone.md), so that every open page
+// says the same, whichever pulled.
+import {
+    askTvUntilHeard,
+    element,
+    join,
+    message,
+    polls,
+    sendOp,
+    sendTap,
+    showState,
+    shownState,
+    sleep,
+    tvSays,
+} from "./phone.js";
 
 // How long a tap that the TV did not use is said so, where the TV does not wait for the parent.
 const NOT_USED_MS = 2500;
+// A tap that had no answer is sent again this long after the TV has said that it has not had it yet.
+const RESEND_MS = 300;
 // The pages that show choices; any other needs loading.
 const CHOICE_PAGES = ["simple.html", "buttons.html"];
 // The title says what the parent chooses.
@@ -170,6 +185,7 @@ async function sendUntilNamed(op, round) {
         show();
         const named = now?.taps?.find((t) => t.id === id);
         if (named || !Array.isArray(now?.taps)) return { pushed, fate: named ?? null };
+        await sleep(RESEND_MS);
     }
 }
 
