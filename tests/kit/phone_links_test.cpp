@@ -47,6 +47,13 @@ struct Family {
         phone.Until("turn");
     }
 
+    /// Then phone 1 opens the page too, in the parent's turn.
+    void PairTwo() {
+        ASSERT_NO_FATAL_FAILURE(Pair());
+        Open("@1 ");
+        phone.Do("@1 until turn");
+    }
+
     Player child;
     Browser phone;
     bool direct;
@@ -117,11 +124,9 @@ const Case kCases[] = {
      [] {
          // The second phone's tap leaves first, and reaches the TV after the first phone's was taken.
          Family family("house_numbers", 81, true);
-         ASSERT_NO_FATAL_FAILURE(family.Pair());
+         ASSERT_NO_FATAL_FAILURE(family.PairTwo());
          Browser& phones = family.phone;
-         family.Open("@1 ");
          phones.Do("@1 size 360 640");
-         phones.Do("@1 until turn");
          phones.Do("delay 300 /push");
          phones.Do("@1 click 0");
          phones.Do("click 1");
@@ -161,18 +166,16 @@ const Case kCases[] = {
          // The second phone's tap is held on its way while the first phone's is taken, the child answers and the TV
          // offers the parent new choices, in the same places.
          Family family("claw_machine", 83, true);
-         ASSERT_NO_FATAL_FAILURE(family.Pair());
+         ASSERT_NO_FATAL_FAILURE(family.PairTwo());
          Browser& phones = family.phone;
-         family.Open("@1 ");
-         phones.Do("@1 until turn");
          phones.Do("hold /push");
          phones.Do("@1 click 0");
          EXPECT_EQ(phones.Do("tap 1")["state"], "sent");
          ASSERT_NO_FATAL_FAILURE(AnswerUntilTheParentsTurn(family.child));
          const int round = Tv(family.child)["round"];
          phones.Do("release");
-         json late = phones.Do("@1 wait 1500");
-         late = phones.Do("@1 until turn|refused");
+         phones.Do("@1 wait 1500");
+         const json late = phones.Do("@1 until turn|refused");
          EXPECT_EQ(Tv(family.child)["taken"], 1) << "the late tap was taken in the next round";
          EXPECT_EQ(Tv(family.child)["round"], round);
          EXPECT_FALSE(Saw(late, "sent")) << late.dump();
