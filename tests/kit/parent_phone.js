@@ -6,9 +6,10 @@
 //   reload          loads it again
 //   until STATE     waits, for at most 20 s, until the status line is in that state (or one of "a|b"); then as "look"
 //   named           waits until the pictures have loaded and the heading over them shows; then as "look"
-//   look            {state, status, title, heading, action, choices, paper, buttons: [{name, disabled, picked, theirs, box}],
-//                   sideways, pushes, seen}: pushes counts the taps sent since the start, seen every state that the
-//                   status line has been in since the page loaded, in order
+//   look            {state, status, title, heading, action, choices, paper, buttons, sideways, pushes, seen}:
+//                   buttons [{name, disabled, picked, theirs, box}], theirs marking another phone's pick; pushes counts
+//                   the taps sent since the start, seen every state that the status line has been in since the page
+//                   loaded, in order
 //   tap INDEX       taps the INDEX-th choice and waits until the page has had the TV's answer; then as "look"
 //   click INDEX     taps it and goes on at once
 //   act             taps the button over the choices ("join", "open")

@@ -204,7 +204,8 @@ async function tap(button, op) {
     const now = await askTvUntilHeard();
     learn(now);
     if (fate) {
-        outcome = fate.fate === "taken" ? { state: "sent", text: "", button } : { state: "refused", text: notUsed(fate, now, then) };
+        const taken = fate.fate === "taken";
+        outcome = taken ? { state: "sent", text: "", button } : { state: "refused", text: notUsed(fate, now, then) };
     } else if (!now?.turn) {
         // A TV, or a game, that does not say what it is doing: every tap that arrives is taken, as far as anyone can
         // tell.

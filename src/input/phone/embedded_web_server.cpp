@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kQrSize = 128;
 constexpr std::string_view kStatic = "/static/";
+/// Longer ids are no ids, and longer ops are not repeated in a tap's fate.
+constexpr size_t kLongestId = 32, kLongestOp = 64;
 
 /// Rounds are counted for the app, so that a page that goes from one server to another never sees them go back.
 Global<int> rounds;
@@ -141,12 +143,15 @@ void EmbeddedWebServer::TakeTap(HttpExchange& exchange) {
                                    rounds = QueryValues(exchange.Target(), "round"),
                                    ops = QueryValues(exchange.Target(), "op");
     TapFate tap{.id = ids.empty() ? "" : ids.front(), .round = round_};
+    // What is kept for every page to hear stays small, whatever a page sends.
+    if (tap.id.size() > kLongestId) tap.id.clear();
     // A page sends a tap again until it hears of it; the first answer holds for every copy.
     const auto known = std::ranges::find(fates_, tap.id, &TapFate::id);
     if (!tap.id.empty() && known != fates_.end()) {
         return exchange.Respond(200, json::JsonMapper::ToJson(*known), "application/json");
     }
     for (const std::string& op : ops) tap.op += (tap.op.empty() ? "" : " ") + UrlDecode(op);
+    if (tap.op.size() > kLongestOp) tap.op.clear();
     if (!rounds.empty() && rounds.front() != std::to_string(round_)) {
         // Made for choices that are no longer on offer: whatever stands in its place now is not what was tapped.
         tap.round = std::atoi(rounds.front().c_str());
