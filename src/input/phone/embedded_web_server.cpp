@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kQrSize = 128;
 constexpr std::string_view kStatic = "/static/";
+/// Longer ids are no ids, and longer ops are not repeated in a tap's fate.
+constexpr size_t kLongestId = 32, kLongestOp = 64;
 
 /// Rounds are counted for the app, so that a page that goes from one server to another never sees them go back.
 Global<int> rounds;
@@ -106,6 +108,7 @@ void EmbeddedWebServer::Handle(HttpExchange& exchange) {
         state.paused = Time::SceneHeld();
         state.page = _index;
         state.choices = offered_;
+        state.taps = fates_;
         exchange.Respond(200, json::JsonMapper::ToJson(state), "application/json");
     } else if (target == "/push" || target.starts_with("/push?")) {
         TakePush(exchange);
@@ -121,6 +124,9 @@ bool EmbeddedWebServer::SendFile(HttpExchange& exchange, const std::string& path
 }
 
 void EmbeddedWebServer::TakePush(HttpExchange& exchange) {
+    const std::string& target = exchange.Target();
+    const bool tagged = !QueryValues(target, "id").empty() || !QueryValues(target, "round").empty();
+    if (tagged && _simple_handler.HasListeners()) return TakeTap(exchange);
     const FaultWatch listeners;
     if (_simple_handler.HasListeners()) {
         for (const std::string& op : QueryValues(exchange.Target(), "op")) _simple_handler.Raise(UrlDecode(op));
@@ -130,6 +136,44 @@ void EmbeddedWebServer::TakePush(HttpExchange& exchange) {
         return exchange.Respond(500);
     }
     exchange.Respond(listeners.SawFault() ? 500 : 200);
+}
+
+void EmbeddedWebServer::TakeTap(HttpExchange& exchange) {
+    const std::vector<std::string> ids = QueryValues(exchange.Target(), "id"),
+                                   rounds = QueryValues(exchange.Target(), "round"),
+                                   ops = QueryValues(exchange.Target(), "op");
+    TapFate tap{.id = ids.empty() ? "" : ids.front(), .round = round_};
+    // What is kept for every page to hear stays small, whatever a page sends.
+    if (tap.id.size() > kLongestId) tap.id.clear();
+    // A page sends a tap again until it hears of it; the first answer holds for every copy.
+    const auto known = std::ranges::find(fates_, tap.id, &TapFate::id);
+    if (!tap.id.empty() && known != fates_.end()) {
+        return exchange.Respond(200, json::JsonMapper::ToJson(*known), "application/json");
+    }
+    for (const std::string& op : ops) tap.op += (tap.op.empty() ? "" : " ") + UrlDecode(op);
+    if (tap.op.size() > kLongestOp) tap.op.clear();
+    if (!rounds.empty() && rounds.front() != std::to_string(round_)) {
+        // Made for choices that are no longer on offer: whatever stands in its place now is not what was tapped.
+        tap.round = std::atoi(rounds.front().c_str());
+        tap.fate = "round";
+    } else {
+        TvState before, after;
+        _tv_state(before);
+        const FaultWatch listeners;
+        for (const std::string& op : ops) _simple_handler.Raise(UrlDecode(op));
+        if (listeners.SawFault()) return exchange.Respond(500);
+        // A listener may have ended the scene, and this server with it.
+        if (!Alive()) return exchange.Respond(200);
+        _tv_state(after);
+        // Where the game does not say what it does, a tap that arrived is taken as far as anyone can tell.
+        const bool taken = after.taken > before.taken || after.turn.empty();
+        tap.fate = taken ? "taken" : Time::SceneHeld() ? "paused" : "turn";
+    }
+    if (!tap.id.empty()) {
+        fates_.push_back(tap);
+        if (fates_.size() > kFatesKept) fates_.erase(fates_.begin());
+    }
+    exchange.Respond(200, json::JsonMapper::ToJson(tap), "application/json");
 }
 
 }  // namespace input

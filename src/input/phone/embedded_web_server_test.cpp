@@ -160,7 +160,7 @@ TEST_F(PhoneServerTest, APushGoesToTheSimpleListenerOrElseTheComplexOne) {
 TEST_F(PhoneServerTest, TheStateSaysWhatTheGameSaysWhatIsOnOfferAndWhichPageIsServed) {
     EXPECT_EQ(
         Ask("/state").body,
-        R"({"game":0,"round":0,"turn":"","paused":false,"taken":0,"right":null,"page":"simple.html","choices":""})");
+        R"({"game":0,"round":0,"turn":"","paused":false,"taken":0,"right":null,"page":"simple.html","choices":"","taps":[]})");
 
     const Ref<Node> game = Node::Create("game");
     server->_tv_state = {game->Add<Component>(), [](TvState& state) {
@@ -174,7 +174,7 @@ TEST_F(PhoneServerTest, TheStateSaysWhatTheGameSaysWhatIsOnOfferAndWhichPageIsSe
     EXPECT_EQ(Ask("/pull").body, R"(["[1,2]","[3]"])");
     EXPECT_EQ(
         Ask("/state").body,
-        R"({"game":7,"round":2,"turn":"parent","paused":false,"taken":2,"right":false,"page":"buttons.html","choices":"[3]"})");
+        R"({"game":7,"round":2,"turn":"parent","paused":false,"taken":2,"right":false,"page":"buttons.html","choices":"[3]","taps":[]})");
 
     // Rounds are the app's: another server's push is a later round.
     const Ref<Node> other = Node::Create("other");
@@ -184,11 +184,64 @@ TEST_F(PhoneServerTest, TheStateSaysWhatTheGameSaysWhatIsOnOfferAndWhichPageIsSe
     World::Get().Hold(true);
     EXPECT_EQ(
         Ask("/state").body,
-        R"({"game":0,"round":2,"turn":"","paused":true,"taken":0,"right":null,"page":"buttons.html","choices":"[3]"})");
+        R"({"game":0,"round":2,"turn":"","paused":true,"taken":0,"right":null,"page":"buttons.html","choices":"[3]","taps":[]})");
     World::Get().Hold(false);
     server->pushEvent("[5]");
     EXPECT_THAT(Ask("/state").body, HasSubstr(R"("round":4,)"));
     EXPECT_EQ(Ask("/state?a=1").status, 404);
+}
+
+TEST_F(PhoneServerTest, ATapIsTakenOnlyInItsRoundAndEachIdAtMostOnce) {
+    // A game that takes one tap in the parent's turn, and then it is the child's.
+    int taken = 0;
+    std::string turn = "parent";
+    server->_simple_handler.Add(owner, [&](const auto& op) {
+        Note(op.value_or("load"))();
+        if (turn == "parent") taken += 1, turn = "child";
+    });
+    server->_tv_state = {owner, [&](TvState& state) { state = {.turn = turn, .taken = taken}; }};
+    server->pushEvent("[1,2]");
+    server->pushEvent("[3,4]");
+    const auto fate = [](const std::string& id, int round, const std::string& op, const std::string& what) {
+        return fmt::format(R"({{"id":"{}","round":{},"op":"{}","fate":"{}"}})", id, round, op, what);
+    };
+    const struct {
+        const char* target;
+        std::string fate;
+    } taps[] = {
+        // Made while the last round's choices showed.
+        {"/push?op=1&round=1&id=a", fate("a", 1, "1", "round")},
+        {"/push?op=4&round=2&id=b", fate("b", 2, "4", "taken")},
+        // Sent again, as a page does when it has not heard: the first fate, and the game hears nothing.
+        {"/push?op=4&round=2&id=b", fate("b", 2, "4", "taken")},
+        {"/push?op=3&round=2&id=c", fate("c", 2, "3", "turn")},
+        {"/push?op=1%252B2&round=2", fate("", 2, "1+2", "turn")},
+    };
+    for (const auto& [target, expected] : taps) {
+        const Reply reply = Ask(target);
+        EXPECT_EQ(reply.status, 200) << target;
+        EXPECT_EQ(reply.body, expected) << target;
+    }
+    EXPECT_EQ(TakeNotes(), "4 3 1+2");
+    World::Get().Hold(true);
+    EXPECT_EQ(Ask("/push?op=3&id=d").body, fate("d", 2, "3", "paused"));
+    World::Get().Hold(false);
+    // A page that sends nothing new is answered as ever.
+    EXPECT_EQ(Ask("/push?op=3").body, "");
+    TakeNotes();
+
+    // Every page hears of every fate that is kept; the oldest go first.
+    EXPECT_EQ(json::JsonMapper::ToObject<TvState>(Ask("/state").body).taps.size(), 4);
+    for (size_t i = 0; i < EmbeddedWebServer::kFatesKept; ++i) Ask(fmt::format("/push?op=3&round=2&id=e{}", i));
+    const std::vector<TapFate> kept = json::JsonMapper::ToObject<TvState>(Ask("/state").body).taps;
+    ASSERT_EQ(kept.size(), EmbeddedWebServer::kFatesKept);
+    EXPECT_EQ(kept.front().id, "e0");
+    EXPECT_EQ(kept.back().id, fmt::format("e{}", EmbeddedWebServer::kFatesKept - 1));
+    TakeNotes();
+    // One forgotten reaches the game again, where one kept never does.
+    Ask("/push?op=4&round=2&id=b");
+    Ask("/push?op=3&round=2&id=e1");
+    EXPECT_EQ(TakeNotes(), "4");
 }
 
 TEST_F(PhoneServerTest, AScenesOwnServerBorrowsTheListenerAndGivesItBack) {
