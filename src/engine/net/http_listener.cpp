@@ -97,9 +97,13 @@ public:
         for (Connection& connection : open_) connection.CutOff();
     }
 
-    void Admit(Descriptor socket, in_addr_t device, Connection::Ask ask) {
+    /// Closes those that have finished, whose descriptors a new connection may need.
+    void Tidy() {
         open_.remove_if([](const Connection& connection) { return connection.IsFinished(); });
         leaving_.remove_if([](const Connection& connection) { return connection.IsFinished(); });
+    }
+
+    void Admit(Descriptor socket, in_addr_t device, Connection::Ask ask) {
         MakeRoomFor(device);
         open_.emplace_back(std::move(socket), device, std::move(ask));
     }
@@ -170,6 +174,7 @@ struct HttpListener::State {
             sockaddr_in address{};
             socklen_t size = sizeof address;
             Descriptor peer(accept4(*socket, reinterpret_cast<sockaddr*>(&address), &size, SOCK_CLOEXEC));
+            connections.Tidy();
             if (peer) {
                 connections.Admit(std::move(peer), address.sin_addr.s_addr, std::bind_front(&State::Enqueue, this));
             } else if (!stopping) {
