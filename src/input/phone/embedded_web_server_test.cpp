@@ -4,8 +4,12 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <filesystem>
+#include <thread>
+
 #include "engine/base/descriptor.h"
 #include "engine/base/files.h"
+#include "engine/base/time.h"
 #include "engine/scene/world.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
@@ -36,6 +40,10 @@ protected:
             WriteFile(Paths::StreamingAssets() + "/www/" + name, name);
         }
         WriteFile(Paths::StreamingAssets() + "/secret", "the secret");
+        const std::string www = Paths::StreamingAssets() + "/www";
+        std::filesystem::create_symlink(Paths::StreamingAssets() + "/secret", www + "/static/secret");
+        std::filesystem::create_directory_symlink(Paths::StreamingAssets(), www + "/static/content");
+        std::filesystem::create_symlink("../a.css", www + "/static/b/a.css");
         server = Node::Create("server")->Add<EmbeddedWebServer>();
         port = server->OpenPort();
     }
@@ -52,13 +60,22 @@ protected:
         return peer;
     }
 
-    /// Over a bare socket, since an HTTP client would tidy the target first. A body makes it a POST.
-    Reply Ask(const std::string& target, const std::string& body = "") {
-        const Descriptor peer = Connect();
+    /// Sends the request and returns at once. A body makes it a POST.
+    Descriptor Send(const std::string& target, const std::string& body = "", std::string method = "") const {
+        Descriptor peer = Connect();
+        if (method.empty()) method = body.empty() ? "GET" : "POST";
         const std::string request = fmt::format("{} {} HTTP/1.1\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
-                                                body.empty() ? "GET" : "POST", target, body.size(), body);
+                                                method, target, body.size(), body);
         send(*peer, request.data(), request.size(), MSG_NOSIGNAL);
+        return peer;
+    }
 
+    /// Over a bare socket, since an HTTP client would tidy the target first.
+    Reply Ask(const std::string& target, const std::string& body = "", const std::string& method = "") {
+        return Await(Send(target, body, method));
+    }
+
+    Reply Await(const Descriptor& peer) {
         std::string text;
         for (int frame = 0; frame < 2000; ++frame) {
             RunFrames(1);
@@ -71,6 +88,14 @@ protected:
         const size_t head_end = text.find("\r\n\r\n");
         if (head_end == std::string::npos) return {};
         return {std::stoi(text.substr(text.find(' '))), text.substr(0, head_end), text.substr(head_end + 4)};
+    }
+
+    /// Until that many requests wait, so that one frame finds them all.
+    static void AwaitWaiting(int count) {
+        for (int i = 0; i < 5000 && HttpListener::Waiting() < count; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(HttpListener::Waiting(), count);
     }
 
     TempFolder folder;
@@ -88,6 +113,7 @@ TEST_F(PhoneServerTest, SendsFilesWithTheirTypesAndNothingElse) {
         {"/static/a.css", 200, "static/a.css", "text/css"},
         {"/static/a.js", 200, "static/a.js", "text/javascript"},
         {"/static/b/%E5%9B%BE.png", 200, "static/b/图.png", "image/png"},
+        {"/static/b/a.css", 200, "static/a.css", "text/css"},
         {"/static/missing.png", 500},
         {"/static/b", 500},
         {"/simple.html", 404},
@@ -114,12 +140,80 @@ TEST_F(PhoneServerTest, NoStaticTargetLeavesTheFolder) {
                                               "%252e%252e/%252e%252e/secret",
                                               "%c0%ae%c0%ae/secret",
                                               "a.css?/../../../secret",
+                                              "secret",
+                                              "content/secret",
+                                              "content/www/../secret",
                                               Paths::StreamingAssets() + "/secret"};
     for (const std::string& escape : escapes) {
         const Reply reply = Ask("/static/" + escape);
         EXPECT_THAT(reply.status, AnyOf(404, 500)) << escape;
         EXPECT_THAT(reply.body, Not(HasSubstr("secret"))) << escape;
     }
+}
+
+TEST_F(PhoneServerTest, AKnownTargetTakesOnlyItsMethods) {
+    Listen(*server);
+    const struct {
+        const char *method, *target;
+        int status;
+        const char* allowed = "";
+    } cases[] = {
+        {"DELETE", "/push?op=1", 405, "GET, POST"},
+        {"PUT", "/push", 405, "GET, POST"},
+        {"HEAD", "/", 405, "GET"},
+        {"POST", "/", 405, "GET"},
+        {"OPTIONS", "/pull", 405, "GET"},
+        {"PATCH", "/state", 405, "GET"},
+        {"DELETE", "/static/a.css", 405, "GET"},
+        {"DELETE", "/elsewhere", 404},
+        {"GET", "/push?op=2", 200},
+        {"POST", "/push?op=3", 200},
+    };
+    for (const auto& [method, target, status, allowed] : cases) {
+        const Reply reply = Ask(target, "", method);
+        EXPECT_EQ(reply.status, status) << method << " " << target;
+        if (*allowed)
+            EXPECT_THAT(reply.head, HasSubstr(fmt::format("Allow: {}\r\n", allowed))) << method << " " << target;
+    }
+    EXPECT_EQ(TakeNotes(), "2 3") << "a refused request was taken";
+}
+
+TEST_F(PhoneServerTest, AFrameAnswersAFewRequestsAndLeavesTheRestToTheNext) {
+    Listen(*server);
+    std::vector<Descriptor> phones;
+    for (int i = 0; i < 16; ++i) phones.push_back(Send(fmt::format("/push?op={}", i)));
+    AwaitWaiting(16);
+
+    RunFrames(1);
+    EXPECT_EQ(std::ranges::count(TakeNotes(), ' ') + 1, 8);
+    EXPECT_LE(Time::UntilWake(), 0) << "a frame left requests waiting and let the loop rest";
+    RunFrames(1);
+    EXPECT_EQ(std::ranges::count(TakeNotes(), ' ') + 1, 8);
+    for (const Descriptor& phone : phones) EXPECT_EQ(Await(phone).status, 200);
+}
+
+TEST_F(PhoneServerTest, TheQueueDropsARepeatOfItsLastTextAndKeepsTheNewest) {
+    const struct {
+        std::vector<std::string> pushed;
+        const char* pulled;
+    } cases[] = {
+        {{"[1]", "[1]", "[1]"}, R"(["[1]"])"},
+        {{"[1]", "[2]", "[1]"}, R"(["[1]","[2]","[1]"])"},
+        {{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, R"(["2","3","4","5","6","7","8","9"])"},
+    };
+    for (const auto& [pushed, pulled] : cases) {
+        for (const std::string& text : pushed) server->pushEvent(text);
+        EXPECT_EQ(Ask("/pull").body, pulled);
+    }
+
+    // Every load of the page pushes the choices again, as the games do.
+    const std::string choices = R"({"style":"b4x6","buttons":[)" + std::string(10'000, ' ') + "]}";
+    server->_simple_handler.Add(owner, [&](const auto& op) {
+        if (!op) server->pushEvent(choices);
+    });
+    for (int load = 0; load < 100; ++load) Ask("/");
+    EXPECT_EQ(Ask("/pull").body.size(), json::JsonMapper::ToJson(std::vector{choices}).size());
+    EXPECT_THAT(Ask("/state").body, HasSubstr(R"("round":116,)"));
 }
 
 TEST_F(PhoneServerTest, APageLoadIsRaisedEachTimeThatThePageWasSent) {
