@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 
 constexpr char kWww[] = "streaming/www/";
 
+/// "file:line".
+std::string Where(const Source& source) { return fmt::format("{}:{}", source.File(), source.Line()); }
+
 /// Blames a failure of `step` on a place in the sources.
 template <class F>
 void Blame(const Source& where, F&& step) {
@@ -84,10 +87,10 @@ bool Project::Wants(const std::string& output) {
     return wanted;
 }
 
-void Project::AddResource(const std::string& path, const Asset& asset) {
+void Project::AddResource(const std::string& path, const Asset& asset, const std::string& from) {
     // The first folder chooses a downloaded bundle, and is not repeated inside it.
     const std::string bundle = BundleOf(path);
-    outputs.AddToZip(bundle, {{bundle == kResources ? path : path.substr(path.find('/') + 1), asset}});
+    outputs.AddToZip(bundle, {{bundle == kResources ? path : path.substr(path.find('/') + 1), asset}}, from);
 }
 
 void Project::AddTheme(const std::string& file) {
@@ -118,11 +121,11 @@ void Project::AddScene(const std::string& file) {
     if (!Wants(output) && !named) return;
 
     if (const auto entries = PackScene(name, scene, theme_, media, problems)) {
-        Blame(scene, [&] { outputs.AddToZip(output, *entries); });
+        Blame(scene, [&] { outputs.AddToZip(output, *entries, Where(scene)); });
     }
     for (const auto& [address, picture] : ExpandMap(scene["www"])) {
         const Asset asset = media.ByExtension(address, picture);
-        Blame(picture, [&] { outputs.AddFile(fmt::format("{}static/{}", kWww, address), asset); });
+        Blame(picture, [&] { outputs.AddFile(fmt::format("{}static/{}", kWww, address), asset, Where(picture)); });
     }
 }
 
@@ -132,7 +135,8 @@ void Project::AddAssets(const std::string& file) {
         if (!Wants(loose ? path : BundleOf(path))) continue;
         problems.Try([&] {
             const Asset asset = media.ByExtension(path, value);
-            Blame(value, [&] { loose ? outputs.AddFile(path, asset) : AddResource(path, asset); });
+            Blame(value,
+                  [&] { loose ? outputs.AddFile(path, asset, Where(value)) : AddResource(path, asset, Where(value)); });
         });
     }
 }

@@ -260,6 +260,22 @@ TEST_F(PackTest, AComponentListedInTwoFilesStopsTheSceneWithBothFilesNamed) {
     }
 }
 
+TEST_F(PackTest, AGameFolderNameThatTwoFamiliesUseStopsThePackWithBothFilesNamed) {
+    Write("src/numbers/twin/scene.yaml", "nodes: {name: game, text: 一}");
+    Write("src/space/twin/scene.yaml", "nodes: {name: game, text: 二}");
+    Pack();
+    // Whichever of the two is read first.
+    const auto names = [&](const char* one, const char* other) {
+        return problems_.find(
+                   fmt::format("src/{}/twin/scene.yaml:1: two sources give different contents for scene.json "
+                               "in ott/v1.1.2/twin.scene, this one and {}/src/{}/twin/scene.yaml:1: give "
+                               "one of them a name of its own",
+                               one, root_.Path(), other)) != std::string::npos;
+    };
+    EXPECT_TRUE(names("numbers", "space") || names("space", "numbers")) << problems_;
+    EXPECT_FALSE(fs::exists(Game("twin")));
+}
+
 TEST_F(PackTest, OnlyWhatChangedIsRemadeAndTheBytesAreStable) {
     Write("src/a/scene.yaml", "nodes: [{art: apple}, {art: star}]");
     Write("src/b/scene.yaml", "nodes: {art: apple}");
