@@ -55,6 +55,8 @@ public:
 
 private:
     std::vector<std::string> FindSources(std::string_view suffix) const;
+    /// The games' scene.yaml files, but for those of folders that share their name, which are problems.
+    std::vector<std::string> FindGames();
     void AddTheme(const std::string& file);
     void AddScene(const std::string& file);
     void AddAssets(const std::string& file);
