@@ -30,7 +30,7 @@
 //   release         lets every held request go on to the TV
 const http = require('node:http');
 const readline = require('node:readline');
-const { chromium } = require('playwright-core');
+const { launch } = require('./chromium.js');
 const { draw } = require('./strokes.js');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -164,7 +164,7 @@ async function untilAnswered(page, act) {
 }
 
 (async () => {
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
+  const browser = await launch();
   const problems = [];
   const phones = [];
   const phone = async (index) => {

@@ -149,7 +149,12 @@ void EmbeddedWebServer::Handle(HttpExchange& exchange) {
 }
 
 bool EmbeddedWebServer::SendFile(HttpExchange& exchange, const std::string& path) const {
-    const auto file = OrvaneEngine::Tools::loadStreamingAsset(_www_root + "/" + path);
+    const std::string name = _www_root + "/" + path;
+    if (!OrvaneEngine::Tools::HasStreamingAsset(name)) {
+        exchange.Respond(404);
+        return false;
+    }
+    const auto file = OrvaneEngine::Tools::loadStreamingAsset(name);
     file ? exchange.Respond(200, *file, ContentTypeOf(path)) : exchange.Respond(500);
     return file.has_value();
 }

@@ -109,7 +109,7 @@ protected:
 private:
     bool HasTheRequests() const;
     void Handle(engine::HttpExchange& exchange);
-    /// False when the file cannot be read.
+    /// False when the file cannot be read: 404 when there is none, 500 when it is there.
     bool SendFile(engine::HttpExchange& exchange, const std::string& path) const;
     void TakePush(engine::HttpExchange& exchange);
     /// A tap that names its round or its id: taken at most once, and only in its round.

@@ -3,6 +3,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <thread>
@@ -104,6 +105,8 @@ protected:
 };
 
 TEST_F(PhoneServerTest, SendsFilesWithTheirTypesAndNothingElse) {
+    // There, and no file that can be read.
+    ASSERT_EQ(mkfifo((Paths::StreamingAssets() + "/www/static/pipe.png").c_str(), 0600), 0);
     const struct {
         const char* target;
         int status;
@@ -114,8 +117,10 @@ TEST_F(PhoneServerTest, SendsFilesWithTheirTypesAndNothingElse) {
         {"/static/a.js", 200, "static/a.js", "text/javascript"},
         {"/static/b/%E5%9B%BE.png", 200, "static/b/图.png", "image/png"},
         {"/static/b/a.css", 200, "static/a.css", "text/css"},
-        {"/static/missing.png", 500},
-        {"/static/b", 500},
+        {"/static/missing.png", 404},
+        {"/static/b", 404},
+        {"/static/b/missing/a.png", 404},
+        {"/static/pipe.png", 500},
         {"/simple.html", 404},
         {"/?a=1", 404},
         {"/pull?a=1", 404},
@@ -222,7 +227,7 @@ TEST_F(PhoneServerTest, APageLoadIsRaisedEachTimeThatThePageWasSent) {
     EXPECT_EQ(Ask("/").body, "buttons.html");
     Ask("/");
     server->_index = "missing.html";
-    EXPECT_EQ(Ask("/").status, 500);
+    EXPECT_EQ(Ask("/").status, 404);
     EXPECT_EQ(TakeNotes(), "load load");
 }
 
