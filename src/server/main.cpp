@@ -17,7 +17,14 @@ int main(int argc, char** argv) try {
     command.add_option("--cert", options.cert_file, "PEM certificate: serve HTTPS on all addresses");
     command.add_option("--key", options.key_file, "PEM key of the certificate");
     command.add_option("--content-url", options.content_url, "Address of a web server that hosts the content folder");
+    int64_t keep_free_mib = options.keep_free >> 20;
+    command
+        .add_option("--keep-free", keep_free_mib,
+                    "MiB to keep free on the data folder's disk for the accounts already there; past it, requests that "
+                    "would grow the store get 507")
+        ->check(CLI::Range(int64_t{0}, int64_t{1} << 40));
     CLI11_PARSE(command, argc, argv);
+    options.keep_free = keep_free_mib << 20;
 
     // Blocked before the server's threads exist, so that only the wait below receives them.
     sigset_t stop_signals;

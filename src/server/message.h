@@ -24,6 +24,7 @@ enum Status {
     kTooManyRequests = 429,
     kServerError = 500,
     kServiceUnavailable = 503,
+    kInsufficientStorage = 507,
 };
 
 /// As in a Range header: "5-9", "5-" (to the end), or "-9" (the last nine bytes).

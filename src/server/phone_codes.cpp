@@ -16,7 +16,7 @@ namespace littlesums::server {
 namespace {
 
 constexpr int64_t kLifeSeconds = 5 * 60;
-constexpr int kTries = 5;
+constexpr int64_t kWrongCodeSeconds = 24 * 3600;
 
 /// Seven to fifteen digits, after an optional plus.
 bool IsPhoneNumber(std::string_view text) {
@@ -36,36 +36,61 @@ void PhoneCodes::Send(const std::string& phone, const std::string& peer, int64_t
     std::lock_guard lock(mutex_);
     DropExpired(now);
     auto code = codes_.find(phone);
+    if (!MayTry(phone, peer, code == codes_.end() ? nullptr : &code->second)) {
+        throw Refusal(kTooManyRequests,
+                      "too many wrong codes for this number; ask again later, or log in with the QR code");
+    }
     if (code == codes_.end()) {
         const auto asked = std::ranges::count(codes_ | std::views::values, peer, &Code::peer);
         if (static_cast<size_t>(asked) >= kNumbersPerAddress) {
             throw Refusal(kTooManyRequests,
                           "this device has asked for codes for too many numbers; ask again in five minutes");
         }
-        if (codes_.size() >= kMaxCodes) {
+        if (codes_.size() >= kMaxCodes || (wrong_.size() >= kMaxTriedNumbers && !wrong_.contains(phone))) {
             throw Refusal(kTooManyRequests, "too many codes are waiting; ask again in five minutes");
         }
-        code = codes_.try_emplace(phone, Code{SixDigits(), now + kLifeSeconds, kTries, peer}).first;
+        code = codes_.try_emplace(phone, Code{SixDigits(), now + kLifeSeconds, peer}).first;
     }
-    if (code->second.tries_left == 0) throw Refusal(kTooManyRequests, "too many tries; ask again in five minutes");
     WriteOutbox();
 }
 
-void PhoneCodes::Redeem(const std::string& phone, const std::string& code, int64_t now) {
+void PhoneCodes::Redeem(const std::string& phone, const std::string& code, const std::string& peer, int64_t now) {
     std::lock_guard lock(mutex_);
     DropExpired(now);
-    if (const auto sent = codes_.find(phone); sent != codes_.end() && sent->second.tries_left > 0) {
-        --sent->second.tries_left;
+    if (const auto sent = codes_.find(phone); sent != codes_.end() && MayTry(phone, peer, &sent->second)) {
         if (sent->second.digits == code) {
             codes_.erase(sent);
             return WriteOutbox();
         }
+        ++sent->second.wrong[peer];
+        const auto number = wrong_.try_emplace(phone).first;
+        number->second.push_back({now, peer});
+        wrong_order_.push_back(number);
     }
     throw Refusal(kUnauthorized, "wrong or expired code");
 }
 
+bool PhoneCodes::MayTry(const std::string& phone, const std::string& peer, const Code* code) const {
+    // The last try may be the right one.
+    if (code) {
+        const auto at_code = code->wrong.find(peer);
+        if (at_code != code->wrong.end() && at_code->second >= kTriesPerCode) return false;
+    }
+    const auto number = wrong_.find(phone);
+    return number == wrong_.end() ||
+           (number->second.size() < kWrongPerNumber &&
+            static_cast<size_t>(std::ranges::count(number->second, peer, &WrongCode::peer)) < kWrongPerAddress);
+}
+
 void PhoneCodes::DropExpired(int64_t now) {
     std::erase_if(codes_, [&](const auto& entry) { return entry.second.expires <= now; });
+    // Each number holds its wrong codes in the order they came, so the oldest of all is the first of its number.
+    while (!wrong_order_.empty() && wrong_order_.front()->second.front().time <= now - kWrongCodeSeconds) {
+        const auto number = wrong_order_.front();
+        wrong_order_.pop_front();
+        number->second.erase(number->second.begin());
+        if (number->second.empty()) wrong_.erase(number);
+    }
 }
 
 void PhoneCodes::WriteOutbox() const {

@@ -2,46 +2,68 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace littlesums::server {
 
 /// There is no SMS gateway: the valid codes stand in an outbox file that only the server's owner can read, one
-/// "<phone> <code>" to a line. A code lasts five minutes and five tries. Safe from any thread.
+/// "<phone> <code>" to a line. A code lasts five minutes. Safe from any thread.
 ///
 /// So that one device cannot use up the codes of all, each address may ask for codes for `kNumbersPerAddress`
 /// numbers at a time, and the server holds `kMaxCodes` in all. A code is never taken back early, which would renew
 /// its tries.
+///
+/// So that guessing stays hopeless and a device that guesses locks out only itself, the wrong codes count against
+/// the number, each for a day, by the address that sent them: each address has `kTriesPerCode` tries at each code
+/// and `kWrongPerAddress` wrong ones a day, and all addresses together `kWrongPerNumber` a day. Wrong codes are
+/// remembered for at most `kMaxTriedNumbers` numbers.
 class PhoneCodes {
 public:
     static constexpr size_t kNumbersPerAddress = 16;
     static constexpr size_t kMaxCodes = 1000;
+    static constexpr size_t kTriesPerCode = 5;
+    static constexpr size_t kWrongPerAddress = 10;
+    static constexpr size_t kWrongPerNumber = 30;
+    static constexpr size_t kMaxTriedNumbers = 100'000;
 
     explicit PhoneCodes(std::string outbox_path) : outbox_path_(std::move(outbox_path)) {}
 
     /// Refuses what is not a phone number with 400, and a new number past the quotas with 429. Asking again within
-    /// the five minutes brings neither a new code nor new tries, and 429 once they are used up. `peer` is the
-    /// address that asks.
+    /// the five minutes brings neither a new code nor new tries, and 429 once the tries of `peer`, the address that
+    /// asks, are used up.
     void Send(const std::string& phone, const std::string& peer, int64_t now);
-    /// Uses the code up; refuses a wrong one with 401.
-    void Redeem(const std::string& phone, const std::string& code, int64_t now);
+    /// Uses the code up; refuses a wrong one with 401, and so any once `peer` has used up its tries.
+    void Redeem(const std::string& phone, const std::string& code, const std::string& peer, int64_t now);
 
 private:
     struct Code {
         std::string digits;
         int64_t expires = 0;
-        int tries_left = 0;
-        std::string peer;  ///< Who first asked for it.
+        std::string peer;                     ///< Who first asked for it.
+        std::map<std::string, size_t> wrong;  ///< By address.
     };
+    struct WrongCode {
+        int64_t time = 0;
+        std::string peer;
+    };
+    /// The wrong codes of the last day, by number, oldest first.
+    using WrongCodes = std::map<std::string, std::vector<WrongCode>>;
 
+    /// Whether `peer` has tries left at the code of `phone` that `code` points to, or at a new one.
+    bool MayTry(const std::string& phone, const std::string& peer, const Code* code) const;
     void DropExpired(int64_t now);
     void WriteOutbox() const;
 
     const std::string outbox_path_;
     std::mutex mutex_;
     std::map<std::string, Code> codes_;
+    WrongCodes wrong_;
+    /// The number of each wrong code, in the order they came: the front is the oldest of all.
+    std::deque<WrongCodes::iterator> wrong_order_;
 };
 
 }  // namespace littlesums::server

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
+#include <variant>
 
 #include "engine/base/digest.h"
 #include "engine/base/files.h"
@@ -201,6 +202,34 @@ TEST_F(QuotasTest, ADataFileOfAnEarlierVersionStillWorks) {
     EXPECT_EQ(SessionWorks("old session"), server::kOk) << "made before sessions counted by token";
 }
 
+TEST_F(QuotasTest, WrongCodesCountForADayByAddressAndByNumber) {
+    const std::string number = "13800000000";
+    const auto wrong_codes = [&](const std::string& peer, int count) {
+        const server::Status asked = AskForCode(peer, number);
+        for (int i = 0; i < count; ++i) Post(peer, "/auth/demo1/login", {{"phone", number}, {"verify_code", "wrong"}});
+        return asked;
+    };
+    // Five tries at each code, and ten wrong codes a day, for each address.
+    EXPECT_EQ(wrong_codes(kStranger, 5), server::kAccepted);
+    EXPECT_EQ(AskForCode(kStranger, number), server::kTooManyRequests);
+    now += 5 * 60;
+    EXPECT_EQ(wrong_codes(kStranger, 5), server::kAccepted);
+    now += 5 * 60;
+    EXPECT_EQ(AskForCode(kStranger, number), server::kTooManyRequests);
+    EXPECT_EQ(PhoneLogIn(kTv, number).count("session_token"), 1);
+
+    // Thirty a day for the number from all addresses together: then the number waits, whoever asks.
+    now += 24 * 3600;
+    for (int device = 0; device < 6; ++device) EXPECT_EQ(wrong_codes(fmt::format("10.0.0.{}", device), 5), 202);
+    EXPECT_EQ(AskForCode("10.0.0.9", number), server::kTooManyRequests);
+    EXPECT_EQ(AskForCode(kTv, number), server::kTooManyRequests);
+    EXPECT_EQ(AskForCode(kTv, "13900000000"), server::kAccepted) << "another number";
+    now += 24 * 3600 - 1;
+    EXPECT_EQ(AskForCode(kTv, number), server::kTooManyRequests);
+    now += 1;
+    EXPECT_EQ(PhoneLogIn(kTv, number).count("session_token"), 1) << "a day after the first of them";
+}
+
 // A real server, with devices at several loopback addresses.
 
 int PortOf(const std::string& url) { return std::stoi(url.substr(url.rfind(':') + 1)); }
@@ -221,19 +250,34 @@ protected:
         return tv.Post(port, "/ott/v1/get_wxpublic_code_result", qr.code.dump()).status;
     }
 
-    /// A session, from a login by phone code.
-    std::string PhoneLogIn(Device& tv, const std::string& number) {
-        tv.Post(port, "/auth/demo1/send_verify_code", json{{"phone", number}}.dump());
-        const json login = {{"phone", number},
-                            {"verify_code", CodeOf(engine::ReadFile(folder / "data/outbox.txt"), number)}};
-        return json::parse(tv.Post(port, "/auth/demo1/login", login.dump()).body.substr(1))["session_token"];
+    /// A whole QR login, confirmed by a phone never seen before: the status of the TV's collecting poll.
+    int NewAccount(const std::string& address) {
+        Device tv(address);
+        const Qr qr = ShowQr(tv);
+        Device(address).Post(qr.page_port, qr.page, "");
+        return Poll(tv, qr);
+    }
+    std::string Outbox() const { return engine::ReadFile(folder / "data/outbox.txt"); }
+    /// The login, or the status that refused it.
+    std::variant<json, int> PhoneLogIn(Device& tv, const std::string& number) {
+        EXPECT_EQ(tv.Post(port, "/auth/demo1/send_verify_code", json{{"phone", number}}.dump()).status, 202);
+        const json code = {{"phone", number}, {"verify_code", CodeOf(Outbox(), number)}};
+        const Device::Answer login = tv.Post(port, "/auth/demo1/login", code.dump());
+        if (login.status != 200) return login.status;
+        return json::parse(login.body.substr(1));
     }
 
     std::string Database() const { return folder / "data/server.db"; }
+    ServerOptions Options() const { return {.data_folder = folder / "data", .content_folder = folder / "content"}; }
+    void Restart(const ServerOptions& options) {
+        server.reset();
+        server.emplace(options);
+        port = PortOf(server->Url());
+    }
 
     engine::TempFolder folder;
-    Server server{{.data_folder = folder / "data", .content_folder = folder / "content"}};
-    const int port = PortOf(server.Url());
+    std::optional<Server> server{std::in_place, Options()};
+    int port = PortOf(server->Url());
 };
 
 TEST_F(DevicesTest, AFloodOfCodesFromOneDeviceLocksNoOtherOut) {
@@ -250,11 +294,7 @@ TEST_F(DevicesTest, AFloodOfCodesFromOneDeviceLocksNoOtherOut) {
     EXPECT_EQ(phone.Post(qr.page_port, qr.page, "").status, 200);
     EXPECT_EQ(Poll(tv, qr), 200);
 
-    const std::string number = RandomPhone(random);
-    ASSERT_EQ(tv.Post(port, "/auth/demo1/send_verify_code", json{{"phone", number}}.dump()).status, 202);
-    const json login = {{"phone", number},
-                        {"verify_code", CodeOf(engine::ReadFile(folder / "data/outbox.txt"), number)}};
-    EXPECT_EQ(tv.Post(port, "/auth/demo1/login", login.dump()).status, 200);
+    EXPECT_TRUE(std::holds_alternative<json>(PhoneLogIn(tv, RandomPhone(random))));
 }
 
 TEST_F(DevicesTest, LoginLoopsFromOneDeviceLeaveTheTablesBounded) {
@@ -284,9 +324,7 @@ TEST_F(DevicesTest, LoginLoopsFromOneDeviceLeaveTheTablesBounded) {
     EXPECT_EQ(stranger.Post(port, "/ott/v1/get_account_info", json{{"session_token", newest}}.dump()).status, 200);
     EXPECT_EQ(stranger.Post(port, "/ott/v1/get_account_info", credential.dump()).status, 401) << "the oldest session";
 
-    const Qr qr = ShowQr(tv);
-    Device(kTv).Post(qr.page_port, qr.page, "");
-    EXPECT_EQ(Poll(tv, qr), 200) << "another device still makes its account";
+    EXPECT_EQ(NewAccount(kTv), 200) << "another device still makes its account";
 }
 
 TEST_F(DevicesTest, TheQrPictureHoldsUpNoOtherRoute) {
@@ -328,7 +366,7 @@ TEST_F(DevicesTest, TheQrPictureHoldsUpNoOtherRoute) {
 
 TEST_F(DevicesTest, UnfinishedBodiesPushOutOnlyTheirOwnAddresssRequests) {
     Device tv(kTv);
-    const std::string session = PhoneLogIn(tv, "13800000000");
+    const std::string session = std::get<json>(PhoneLogIn(tv, "13800000000"))["session_token"];
     const json value = {
         {"session_token", session}, {"app_tag", "KAT1"}, {"key", "k"}, {"data", std::string(2000, '3')}};
 
@@ -375,7 +413,7 @@ TEST_F(DevicesTest, UnfinishedBodiesPushOutOnlyTheirOwnAddresssRequests) {
 
 TEST_F(DevicesTest, ARefusedValueLogsOnlyTheStartOfItsKey) {
     Device tv(kTv);
-    const std::string session = PhoneLogIn(tv, "13800000000");
+    const std::string session = std::get<json>(PhoneLogIn(tv, "13800000000"))["session_token"];
     json value = {{"session_token", session}, {"app_tag", "KAT1"}, {"data", std::string(250'000, '3')}};
     for (const char* key : {"a", "b", "c", "d"}) {
         value["key"] = key;
@@ -390,6 +428,95 @@ TEST_F(DevicesTest, ARefusedValueLogsOnlyTheStartOfItsKey) {
         EXPECT_THAT(line, testing::Not(HasSubstr("\n"))) << line;
         EXPECT_THAT(line, testing::Not(HasSubstr(std::string(100, 'k')))) << line;
     }
+}
+
+TEST_F(DevicesTest, AStrangerWhoTriesAFamilysCodeLocksOutOnlyItself) {
+    const std::string number = "13800000000";
+    const auto ask = [&](Device& device) {
+        return device.Post(port, "/auth/demo1/send_verify_code", json{{"phone", number}}.dump()).status;
+    };
+    const auto right = [&] { return CodeOf(Outbox(), number); };
+    const auto wrong = [&] {
+        std::string code = right();
+        code[0] = code[0] == '9' ? '0' : code[0] + 1;
+        return code;
+    };
+    const auto try_code = [&](Device& device, const std::string& code) {
+        return device.Post(port, "/auth/demo1/login", json{{"phone", number}, {"verify_code", code}}.dump()).status;
+    };
+    Device stranger(kStranger), family(kTv);
+    ASSERT_EQ(ask(stranger), 202);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(try_code(stranger, wrong()), 401);
+    EXPECT_EQ(ask(stranger), 429);
+    EXPECT_EQ(try_code(stranger, right()), 401) << "its tries are used up";
+    EXPECT_EQ(ask(family), 202);
+    EXPECT_EQ(try_code(family, right()), 200);
+
+    // Only devices at six addresses together use up the number's day.
+    ASSERT_EQ(ask(stranger), 202);
+    for (int device = 10; device < 15; ++device) {
+        Device other(fmt::format("127.0.0.{}", device));
+        EXPECT_EQ(ask(other), 202) << device;
+        for (int i = 0; i < 5; ++i) try_code(other, wrong());
+    }
+    EXPECT_EQ(ask(family), 429);
+    EXPECT_EQ(try_code(family, right()), 401);
+    EXPECT_TRUE(std::holds_alternative<json>(PhoneLogIn(family, "13900000000"))) << "another number";
+}
+
+TEST_F(DevicesTest, TheAccountsOfTheHourAreCountedAcrossRestarts) {
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(NewAccount(kStranger), 200);
+    Restart(Options());
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(NewAccount(kStranger), 200);
+    Restart(Options());
+    EXPECT_EQ(NewAccount(kStranger), 429);
+    EXPECT_EQ(NewAccount(kTv), 200);
+    EXPECT_EQ(Count(Database(), "SELECT COUNT(*) FROM accounts"), 21);
+}
+
+TEST_F(DevicesTest, PastTheFreeSpaceToKeepOnlyTheAccountsAlreadyThereGoOn) {
+    Device tv(kTv), stranger(kStranger);
+    const json family = std::get<json>(PhoneLogIn(tv, "13800000000"));
+    const auto value = [](const json& login, const std::string& key, const std::string& data) {
+        return json{{"session_token", login["session_token"]}, {"app_tag", "KAT1"}, {"key", key}, {"data", data}}
+            .dump();
+    };
+    ASSERT_EQ(tv.Post(port, "/ott/v1/set_key_data", value(family, "stars", R"({"0":1})")).status, 200);
+    const json full = std::get<json>(PhoneLogIn(stranger, "13900000000"));
+    ASSERT_EQ(stranger.Post(port, "/ott/v1/set_key_data", value(full, "a", std::string(200'000, 'a'))).status, 200);
+    const auto stored = [&] {
+        return engine::Database(Database())
+            .Run(
+                "SELECT (SELECT COUNT(*) FROM accounts), (SELECT COUNT(*) FROM accounts_made), "
+                "(SELECT COUNT(*) FROM traces), (SELECT COUNT(*) FROM devices), (SELECT SUM(length(data)) FROM "
+                "key_data)")
+            .front()
+            .columns;
+    };
+
+    ServerOptions options = Options();
+    options.keep_free = INT64_MAX;  // more than any disk has free
+    Restart(options);
+    const auto before = stored();
+    const engine::Log::Capture log;
+    const std::string traces =
+        json{{"device_id", "tv"}, {"device_info", "TV"}, {"app_info", "KAT1"}, {"traces", {{{"tags", "page"}}}}}.dump();
+    EXPECT_EQ(tv.Post(port, "/tracer/v1/upload2_h", traces).status, 507);
+    EXPECT_EQ(NewAccount(kStranger), 507);
+    EXPECT_EQ(std::get<int>(PhoneLogIn(stranger, "13700000000")), 507);
+    EXPECT_EQ(stranger.Post(port, "/ott/v1/set_key_data", value(full, "b", "b")).status, 507) << "a large account";
+    EXPECT_EQ(tv.Post(port, "/ott/v1/set_key_data", value(family, "stars", std::string(20'000, '3'))).status, 507);
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(log.Count("MiB kept free"), 1);
+
+    const json again = json::parse(tv.Post(port, "/ott/v1/login", family.dump()).body);
+    EXPECT_TRUE(std::holds_alternative<json>(PhoneLogIn(tv, "13800000000")));
+    EXPECT_EQ(tv.Post(port, "/ott/v1/set_key_data", value(again, "stars", R"({"0":3,"1":2})")).status, 200);
+    EXPECT_EQ(tv.Post(port, "/ott/v1/get_key_data", value(again, "stars", "")).body, R"({"0":3,"1":2})");
+    EXPECT_EQ(stranger.Post(port, "/ott/v1/set_key_data", value(full, "a", "smaller")).status, 200);
+
+    Restart(Options());
+    EXPECT_EQ(NewAccount(kStranger), 200) << "with room again";
 }
 
 }  // namespace

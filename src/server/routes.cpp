@@ -55,7 +55,7 @@ std::string Trimmed(const std::string& text) {
 Routes::Routes(const ServerOptions& options, PhoneOrigin phone_origin)
     : options_(options),
       phone_origin_(std::move(phone_origin)),
-      store_(options.data_folder),
+      store_(options.data_folder, options.keep_free),
       content_(options.content_folder),
       phone_codes_(options.data_folder + "/outbox.txt") {}
 
@@ -168,7 +168,7 @@ Reply Routes::SendPhoneCode(const Request& request) {
 Reply Routes::PhoneLogin(const Request& request) {
     const JsonBody body(request);
     const std::string phone = body.Text("phone");
-    phone_codes_.Redeem(phone, body.Text("verify_code"), request.time);
+    phone_codes_.Redeem(phone, body.Text("verify_code"), request.peer, request.time);
 
     const Login login = store_.LogIn(store_.AccountOf("phone:" + phone, request.peer, request.time), request.time);
     auto record = ToJson(login);

@@ -2,6 +2,7 @@
 // is given no other. docs/server.md lists the requests.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,9 @@ struct ServerOptions {
     std::string cert_file;       ///< With `key_file`: HTTPS on all addresses. Without: plain HTTP on loopback.
     std::string key_file;
     std::string content_url;  ///< Where another web server hosts the content folder; empty to serve it here.
+    /// Free space in bytes to keep on the data folder's disk for the families already there: past it, new accounts,
+    /// traces and larger values get 507.
+    int64_t keep_free = int64_t{64} << 20;
 };
 
 /// Answers requests on its own threads from construction to destruction; both take milliseconds.

@@ -1,6 +1,10 @@
 #include "server/store.h"
 
+#include <sys/statvfs.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "engine/base/digest.h"
 #include "engine/base/log.h"
@@ -46,6 +50,7 @@ constexpr char kSchema[] = R"(
     CREATE TABLE IF NOT EXISTS devices (id TEXT PRIMARY KEY, info TEXT);
     CREATE TABLE IF NOT EXISTS traces (id INTEGER PRIMARY KEY, device TEXT, app_info TEXT, record TEXT);
     CREATE TABLE IF NOT EXISTS usage (name TEXT PRIMARY KEY, count INTEGER, bytes INTEGER);
+    CREATE TABLE IF NOT EXISTS accounts_made (creator TEXT, time INTEGER);
     COMMIT;
 )";
 
@@ -53,7 +58,8 @@ int64_t Bytes(const std::string& text) { return std::ssize(text); }
 
 }  // namespace
 
-Store::Store(const std::string& data_folder) : path_(data_folder + "/server.db") {
+Store::Store(const std::string& data_folder, int64_t keep_free)
+    : folder_(data_folder), path_(data_folder + "/server.db"), keep_free_(keep_free) {
     std::error_code error;
     std::filesystem::create_directories(data_folder, error);
     if (error) throw engine::Error("cannot use the data folder \"{}\": {}", data_folder, error.message());
@@ -90,23 +96,48 @@ engine::Database& Store::Open() {
     return *database_;
 }
 
+void Store::KeepReserve() {
+    struct statvfs disk{};
+    // A disk that cannot be asked is left to fail on its own.
+    constexpr int64_t kUnknown = std::numeric_limits<int64_t>::max();
+    const int64_t free =
+        statvfs(folder_.c_str(), &disk) == 0
+            ? static_cast<int64_t>(std::min<uint64_t>(uint64_t{disk.f_bavail} * disk.f_frsize, kUnknown))
+            : kUnknown;
+    const bool short_of_space = free < keep_free_;
+    if (short_of_space != short_of_space_) {
+        short_of_space_ = short_of_space;
+        if (short_of_space) {
+            engine::Log::Warning(
+                "server: the disk of {} has {} MiB free, less than the {} MiB kept free: new accounts, traces and "
+                "larger values are refused until there is more",
+                folder_, free >> 20, keep_free_ >> 20);
+        } else {
+            engine::Log::Info("server: the disk of {} has room again", folder_);
+        }
+    }
+    if (short_of_space) {
+        throw Refusal(kInsufficientStorage, "the server's disk is nearly full; ask its owner to free some");
+    }
+}
+
 AccountId Store::AccountOf(const std::string& identity, const std::string& creator, int64_t now) {
     std::lock_guard lock(mutex_);
     const std::string hash = Sha256(identity);
     const auto known = Open().Run("SELECT id FROM accounts WHERE identity_hash = ?", {hash});
     if (!known.empty()) return known.front().Int(0);
 
-    for (auto& [address, times] : accounts_made_) {
-        std::erase_if(times, [&](int64_t time) { return time <= now - kHour; });
-    }
-    std::erase_if(accounts_made_, [](const auto& address) { return address.second.empty(); });
-    auto& made = accounts_made_[creator];
-    if (made.size() >= kAccountsPerAddressHour) {
-        throw Refusal(kTooManyRequests, "this device has made too many accounts; try again in an hour");
-    }
-    const AccountId account =
-        Open().Run("INSERT INTO accounts (identity_hash) VALUES (?) RETURNING id", {hash}).front().Int(0);
-    made.push_back(now);
+    KeepReserve();
+    AccountId account = 0;
+    Open().Transaction([&] {
+        Open().Run("DELETE FROM accounts_made WHERE time <= ?", {now - kHour});
+        if (Open().Run("SELECT COUNT(*) FROM accounts_made WHERE creator = ?", {creator}).front().Int(0) >=
+            kAccountsPerAddressHour) {
+            throw Refusal(kTooManyRequests, "this device has made too many accounts; try again in an hour");
+        }
+        account = Open().Run("INSERT INTO accounts (identity_hash) VALUES (?) RETURNING id", {hash}).front().Int(0);
+        Open().Run("INSERT INTO accounts_made VALUES (?, ?)", {creator, now});
+    });
     return account;
 }
 
@@ -188,6 +219,12 @@ void Store::SetValue(AccountId account, const std::string& app_tag, const std::s
         throw Refusal(kTooLarge, fmt::format("this account may hold {} keys and {} bytes; this value would pass that",
                                              kMaxAccountKeys, kMaxAccountBytes));
     }
+    if (bytes > kSmallAccountBytes) {
+        const auto held = Open().Run(
+            fmt::format("SELECT {} FROM key_data WHERE account = ? AND app_tag = ? AND key = ?", kValueBytes),
+            {account, app_tag, key});
+        if (bytes > others.front().Int(1) + (held.empty() ? 0 : held.front().Int(0))) KeepReserve();
+    }
     Open().Run("REPLACE INTO key_data VALUES (?, ?, ?, ?)", {account, app_tag, key, value});
 }
 
@@ -212,6 +249,7 @@ void Store::AddTraces(const TraceBundle& bundle) {
     const int64_t count = bundle.records.end() - first;
 
     std::lock_guard lock(mutex_);
+    KeepReserve();
     Open().Transaction([&] {
         // A TV describes itself only in the first bundle of a run.
         if (!bundle.device_info.empty()) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -36,19 +35,24 @@ public:
     /// What one account may hold, counting the bytes of the app tags, keys and values.
     static constexpr int64_t kMaxAccountKeys = 100;
     static constexpr int64_t kMaxAccountBytes = 1 << 20;
-    /// A QR login needs no secret, so each address may make only so many accounts in an hour.
-    static constexpr size_t kAccountsPerAddressHour = 20;
+    /// A QR login needs no secret, so each address may make only so many accounts in an hour, counted in the file.
+    static constexpr int64_t kAccountsPerAddressHour = 20;
+    /// Once the disk is short of space, an account may still grow to this: a child's stars take less than a tenth.
+    static constexpr int64_t kSmallAccountBytes = 16 << 10;
     /// A TV uses only the newest session of its token; the oldest make way.
     static constexpr int64_t kSessionsPerToken = 8;
     /// Each login leaves a token, so the tokens that have gone unused the longest make way, with their sessions.
     static constexpr int64_t kTokensPerAccount = 32;
 
-    /// Makes the folder; the file is opened at first use, which keeps the disk out of start-up.
-    explicit Store(const std::string& data_folder);
+    /// Makes the folder; the file is opened at first use, which keeps the disk out of start-up. What would grow the
+    /// file is refused with 507 once the folder's disk has less than `keep_free` bytes free, but for logins and
+    /// accounts within `kSmallAccountBytes`, so that the families already there keep working.
+    explicit Store(const std::string& data_folder, int64_t keep_free = 0);
     ~Store();
 
     /// The account of a browser or a phone number, made when it is first seen, by the client at the address
-    /// `creator`; refuses with 429 when that address has made its accounts of the hour already.
+    /// `creator`; refuses with 429 when that address has made its accounts of the hour already, and with 507 when
+    /// the disk is short of space.
     AccountId AccountOf(const std::string& identity, const std::string& creator, int64_t now);
     /// Logs one more TV in. The account's other TVs stay logged in.
     Login LogIn(AccountId account, int64_t now);
@@ -58,17 +62,20 @@ public:
     /// Refuses an unknown or expired session with 401.
     AccountId AccountOfSession(const std::string& session_token, int64_t now);
 
-    /// Refuses a value that would take the account past its keys or bytes with 413, and logs why.
+    /// Refuses a value that would take the account past its keys or bytes with 413, and logs why; refuses one that
+    /// would take it past what it holds and past `kSmallAccountBytes` with 507 when the disk is short of space.
     void SetValue(AccountId account, const std::string& app_tag, const std::string& key, const std::string& value);
     /// Empty when there is none.
     std::string Value(AccountId account, const std::string& app_tag, const std::string& key);
 
     /// The oldest records and device descriptions make way, so that traces never fill the disk; so do the oldest
-    /// records of a bundle that is too big on its own.
+    /// records of a bundle that is too big on its own. Refused with 507 when the disk is short of space.
     void AddTraces(const TraceBundle& bundle);
 
 private:
     engine::Database& Open();
+    /// Refuses with 507 when the disk has less than the reserve free, and says so in the log when that changes.
+    void KeepReserve();
     /// Drops the sessions and tokens that have expired.
     void Prune(int64_t now);
     Login StartSession(AccountId account, const std::string& token, int64_t now);
@@ -76,10 +83,11 @@ private:
     void MakeRoom(const char* table, const std::string& row_bytes, int64_t count, int64_t bytes, int64_t max_count,
                   int64_t max_bytes);
 
-    const std::string path_;
+    const std::string folder_, path_;
+    const int64_t keep_free_;
     std::mutex mutex_;
     std::unique_ptr<engine::Database> database_;
-    std::map<std::string, std::vector<int64_t>> accounts_made_;  ///< When each address made its accounts of the hour.
+    bool short_of_space_ = false;  ///< When last looked.
 };
 
 }  // namespace littlesums::server

@@ -6,9 +6,10 @@
 //   reload          loads it again
 //   until STATE     waits, for at most 20 s, until the status line is in that state (or one of "a|b"); then as "look"
 //   named           waits until the pictures have loaded and the heading over them shows; then as "look"
-//   look            {state, status, title, heading, action, choices, paper, buttons: [{name, disabled, picked, box}],
-//                   sideways, pushes, seen}: pushes counts the taps sent since the start, seen every state that the
-//                   status line has been in since the page loaded, in order
+//   look            {state, status, title, heading, action, choices, paper, buttons, sideways, pushes, seen}:
+//                   buttons [{name, disabled, picked, theirs, box}], theirs marking another phone's pick; pushes counts
+//                   the taps sent since the start, seen every state that the status line has been in since the page
+//                   loaded, in order
 //   tap INDEX       taps the INDEX-th choice and waits until the page has had the TV's answer; then as "look"
 //   click INDEX     taps it and goes on at once
 //   act             taps the button over the choices ("join", "open")
@@ -24,9 +25,12 @@
 //                   the next COUNT requests through the link for PATH (once one for PATH2 has passed) are cut off
 //                   before they reach the TV, or after it has answered them, without a reply
 //   refuse on|off   the link turns every connection away, or takes them again
+//   hold PATH [MS]  the next request through the link for PATH waits on its way to the TV for MS ms, or without MS
+//                   until "release"; the page meanwhile gives up on it, as it would on a stalled Wi-Fi
+//   release         lets every held request go on to the TV
 const http = require('node:http');
 const readline = require('node:readline');
-const { chromium } = require('playwright-core');
+const { launch } = require('./chromium.js');
 const { draw } = require('./strokes.js');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -34,6 +38,7 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 /** The link: a small HTTP proxy in front of the TV. */
 const link = {
   target: null, server: null, port: 0, delay: 0, delayed: [], drops: [], sockets: new Set(), passed: new Set(),
+  holds: [], held: [],
 
   async start(address) {
     this.target = new URL(address);
@@ -55,6 +60,22 @@ const link = {
     return rule;
   },
 
+  /** Until when this request is held on its way: a promise, or null when no hold is set for it. */
+  holdFor(path) {
+    const at = this.holds.findIndex((h) => path.startsWith(h.path));
+    if (at < 0) return null;
+    const [hold] = this.holds.splice(at, 1);
+    return new Promise((resolve) => {
+      this.held.push(resolve);
+      if (hold.ms) setTimeout(resolve, hold.ms);
+    });
+  },
+
+  release() {
+    for (const resolve of this.held.splice(0)) resolve();
+    return {};
+  },
+
   /** A request has had its reply, or lost it. */
   passes(path) {
     for (const d of this.drops) if (d.after && path.startsWith(d.after)) this.passed.add(d.after);
@@ -67,6 +88,7 @@ const link = {
     const rule = this.dropFor(path);
     const delay = this.delayed.length === 0 || this.delayed.some((d) => path.startsWith(d)) ? this.delay : 0;
     await sleep(delay);
+    await this.holdFor(path);
     if (rule?.what === 'request') return this.cut(reply, path);
     const onward = http.request({
       host: this.target.hostname, port: this.target.port, path, method: request.method,
@@ -124,6 +146,7 @@ const look = async (phone) => ({ pushes: phone.pushes, ...(await phone.page.eval
         name: button.textContent,
         disabled: button.disabled,
         picked: button.classList.contains('picked'),
+        theirs: button.classList.contains('theirs'),
         box: [button.offsetWidth, button.offsetHeight],
       })),
       sideways: document.documentElement.scrollWidth > innerWidth,
@@ -141,7 +164,7 @@ async function untilAnswered(page, act) {
 }
 
 (async () => {
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
+  const browser = await launch();
   const problems = [];
   const phones = [];
   const phone = async (index) => {
@@ -211,6 +234,12 @@ async function untilAnswered(page, act) {
       return {};
     },
     refuse: (p, on) => link.refuse(on === 'on'),
+    hold(p, words) {
+      const [path, ms = 0] = words.split(' ');
+      link.holds.push({ path, ms: Number(ms) });
+      return {};
+    },
+    release: () => link.release(),
   };
   const lines = readline.createInterface({ input: process.stdin });
   for await (const line of lines) {

@@ -1,6 +1,6 @@
 // A parent's phone. Usage: node phone_browser.js ADDRESS ERRAND ARGUMENT
 const assert = require('node:assert');
-const { chromium } = require('playwright-core');
+const { launch } = require('./chromium.js');
 const { draw: drawStrokes } = require('./strokes.js');
 
 const pushed = (page) => page.waitForResponse((reply) => reply.url().includes('/push'));
@@ -53,7 +53,7 @@ const errands = {
 
 (async () => {
   const [address, errand, argument] = process.argv.slice(2);
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
+  const browser = await launch();
   try {
     const page = await browser.newPage({ viewport: { width: 375, height: 667 } });
     const problems = [];

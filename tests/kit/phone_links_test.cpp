@@ -47,6 +47,13 @@ struct Family {
         phone.Until("turn");
     }
 
+    /// Then phone 1 opens the page too, in the parent's turn.
+    void PairTwo() {
+        ASSERT_NO_FATAL_FAILURE(Pair());
+        Open("@1 ");
+        phone.Do("@1 until turn");
+    }
+
     Player child;
     Browser phone;
     bool direct;
@@ -112,6 +119,67 @@ const Case kCases[] = {
          page = family.phone.Until("sent|refused|failed");
          page = family.phone.Do("wait 1000");
          EXPECT_EQ(Tv(child)["taken"] > taken, Saw(page, "sent")) << page.dump();
+     }},
+    {"OfTwoTapsAtAboutTheSameMomentOnlyTheTakenOneIsSent",
+     [] {
+         // The second phone's tap leaves first, and reaches the TV after the first phone's was taken.
+         Family family("house_numbers", 81, true);
+         ASSERT_NO_FATAL_FAILURE(family.PairTwo());
+         Browser& phones = family.phone;
+         phones.Do("@1 size 360 640");
+         phones.Do("delay 300 /push");
+         phones.Do("@1 click 0");
+         phones.Do("click 1");
+         const json first = phones.Until("sent|refused|failed");
+         json second = phones.Do("@1 until sent|refused|failed");
+         second = phones.Do("@1 wait 1000");
+         EXPECT_EQ(Tv(family.child)["taken"], 1);
+         EXPECT_EQ(first["state"], "sent") << first.dump();
+         EXPECT_FALSE(Saw(second, "sent")) << second.dump();
+         EXPECT_EQ(Picked(second), 0) << "the other phone's pick is marked as this one's";
+         EXPECT_TRUE(second["buttons"][1]["theirs"]) << second.dump();
+         phones.Do("@1 shot other-phone-first");
+     }},
+    {"APushHeldPastThePagesTimeoutIsStillOnItsWayNotLost",
+     [] {
+         // A phone waking from power-save: the tap reaches the TV after the page has given up waiting for it, and
+         // the copy that the page sends then arrives later still.
+         Family family("claw_machine", 82);
+         ASSERT_NO_FATAL_FAILURE(family.Pair());
+         family.phone.Do("hold /push 4300");
+         family.phone.Do("hold /push 2000");
+         family.phone.Do("click 0");
+         json page = family.phone.Do("wait 5000");
+         EXPECT_EQ(page["state"], "resending") << page.dump();
+         EXPECT_EQ(Live(page), 0);
+         family.phone.Shot("resending");
+         page = family.phone.Until("sent|refused|failed");
+         page = family.phone.Do("wait 1500");
+         EXPECT_EQ(page["state"], "sent") << page.dump();
+         EXPECT_FALSE(Saw(page, "failed")) << page.dump();
+         EXPECT_EQ(Picked(page), 1);
+         EXPECT_EQ(page["pushes"], 2);
+         EXPECT_EQ(Tv(family.child)["taken"], 1) << "the tap sent again was taken twice";
+     }},
+    {"ATapHeldUntilTheNextRoundIsNotTakenThere",
+     [] {
+         // The second phone's tap is held on its way while the first phone's is taken, the child answers and the TV
+         // offers the parent new choices, in the same places.
+         Family family("claw_machine", 83, true);
+         ASSERT_NO_FATAL_FAILURE(family.PairTwo());
+         Browser& phones = family.phone;
+         phones.Do("hold /push");
+         phones.Do("@1 click 0");
+         EXPECT_EQ(phones.Do("tap 1")["state"], "sent");
+         ASSERT_NO_FATAL_FAILURE(AnswerUntilTheParentsTurn(family.child));
+         const int round = Tv(family.child)["round"];
+         phones.Do("release");
+         phones.Do("@1 wait 1500");
+         const json late = phones.Do("@1 until turn|refused");
+         EXPECT_EQ(Tv(family.child)["taken"], 1) << "the late tap was taken in the next round";
+         EXPECT_EQ(Tv(family.child)["round"], round);
+         EXPECT_FALSE(Saw(late, "sent")) << late.dump();
+         EXPECT_EQ(Picked(late), 0);
      }},
     {"OnASlowLinkOneTapIsUnderWayAtATimeAndTheMarkStaysOnTheTakenOne",
      [] {

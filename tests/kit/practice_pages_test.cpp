@@ -1,5 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/net/http.h"
+#include "engine/net/http_listener.h"
+#include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/polyline.h"
 #include "engine/ui/text.h"
@@ -85,6 +88,57 @@ TEST(Writing, ShowsThePhonesStrokesUntilAnotherDigitIsChosen) {
     child.phone.Request("push", "[[[0,0],[0.5,0.5]]]");
     EXPECT_THAT(Strokes(child), ElementsAre(2)) << "a page that knows no sheets draws on the one shown";
     ExpectNextMovesOn(child);
+}
+
+/// `strokes` strokes of `points` points each, all at x = `x`.
+std::string Drawing(int strokes, int points, float x) {
+    nlohmann::json drawing = nlohmann::json::array();
+    for (int i = 0; i < strokes; ++i) {
+        nlohmann::json stroke = nlohmann::json::array();
+        for (int point = 0; point < points; ++point) stroke.push_back({x, point % 2 ? 0.5 : -0.5});
+        drawing.push_back(stroke);
+    }
+    return drawing.dump();
+}
+
+TEST(Writing, AFrameDrawsOnlyItsNewestDrawingAndNoMorePointsThanThePhoneKeeps) {
+    Player child("writing");
+    ASSERT_TRUE(child.AwaitTurn());
+    const std::string url = *child.app.Phone() + fmt::format("push?sheet={}", Sheet(child).second);
+    const struct {
+        int drawings, strokes, points;
+        size_t shown, points_shown;
+    } cases[] = {
+        {4, 1000, 0, 0, 0},     // empty strokes, as a stranger might send
+        {4, 1000, 1, 0, 0},     // dots without a line
+        {3, 20, 100, 20, 100},  // the phone page's most
+        {4, 1000, 2, 1000, 2},  // as many points, in the smallest strokes
+        {2, 1500, 2, 1000, 2},  // more than the page keeps: its newest
+        {1, 1, 3000, 1, 2000},
+    };
+    for (const auto& [drawings, strokes, points, shown, points_shown] : cases) {
+        std::vector<engine::HttpRequest> sent;
+        // One after the other, so that the last is the newest.
+        for (int i = 0; i < drawings; ++i) {
+            sent.emplace_back(engine::HttpOptions{
+                .url = url, .method = "POST", .body = Drawing(strokes, points, 0.25f * static_cast<float>(i))});
+            for (int wait = 0; wait < 10'000 && engine::HttpListener::Waiting() <= i; ++wait) engine::Http::Poll(0.001);
+            ASSERT_EQ(engine::HttpListener::Waiting(), i + 1);
+        }
+
+        const uint64_t made = engine::Node::Made();
+        child.app.Frames(1);
+        EXPECT_EQ(engine::Node::Made() - made, shown) << strokes << " strokes of " << points;
+        const std::vector<size_t> lengths = Strokes(child);
+        ASSERT_EQ(lengths.size(), shown);
+        if (!lengths.empty()) {
+            EXPECT_EQ(lengths.front(), points_shown);
+            EXPECT_FLOAT_EQ(child.Find("lines")->Children().front()->Get<engine::Polyline>().points.front().x,
+                            0.25f * static_cast<float>(drawings - 1));
+        }
+        child.app.StepUntil([&] { return std::ranges::all_of(sent, &engine::HttpRequest::Done); }, 5);
+        for (engine::HttpRequest& request : sent) EXPECT_EQ(request.Status(), 200);
+    }
 }
 
 TEST(StarFlight, TheLastStarSendsThemAllIntoTheBigOne) {

@@ -1,11 +1,11 @@
 // A parent's phone: opens the link of a login code in Chromium and confirms. Usage: node confirm_login.js LINK
-const { chromium } = require('playwright-core');
+const { launch } = require('../kit/chromium.js');
 
 (async () => {
   const link = new URL(process.argv[2]);
   // The code names the TV's address on the home network; the same port answers on loopback.
   link.hostname = '127.0.0.1';
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
+  const browser = await launch();
   try {
     const page = await browser.newPage({ viewport: { width: 390, height: 844 } });
     await page.goto(link.href);

@@ -1,5 +1,7 @@
 #include "pack/project.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -15,6 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kWww[] = "streaming/www/";
+constexpr char kGames[] = "ott/v1.1.2";
+
+/// "file:line".
+std::string Where(const Source& source) { return fmt::format("{}:{}", source.File(), source.Line()); }
 
 /// Blames a failure of `step` on a place in the sources.
 template <class F>
@@ -42,7 +48,7 @@ Outputs::Tally Project::Pack() {
         workers.Run(label, files.size(), [&](size_t i) { (this->*add)(files[i]); });
     };
     for (const std::string& file : FindSources(".theme.yaml")) problems.Try([&] { AddTheme(file); });
-    for_each("Reading games", Find("src", "/scene.yaml"), &Project::AddScene);
+    for_each("Reading games", FindGames(), &Project::AddScene);
     for_each("Reading scenes", FindSources(".scene.yaml"), &Project::AddScene);
     for_each("Reading assets", FindSources(".assets.yaml"), &Project::AddAssets);
     AddCourse(*this);
@@ -66,6 +72,27 @@ std::vector<std::string> Project::Find(const std::string& folder, std::string_vi
     return files;
 }
 
+std::vector<std::string> Project::FindGames() {
+    std::vector<std::string> files = Find("src", "/scene.yaml");
+    std::map<std::string, std::vector<std::string>> by_id;
+    for (const std::string& file : files) by_id[fs::path(file).parent_path().filename()].push_back(file);
+    // They would make one output, so neither is packed.
+    std::erase_if(files, [&](const std::string& file) {
+        const std::string id = fs::path(file).parent_path().filename();
+        std::vector<std::string> others = by_id[id];
+        if (others.size() == 1) return false;
+        std::erase(others, file);
+        if (Wants(fmt::format("{}/{}.scene", kGames, id))) {
+            problems.Add(
+                fmt::format("{}: {} is a game's folder of the same name: give each game a folder name of its "
+                            "own, which is its scene id",
+                            file, fmt::join(others, " and ")));
+        }
+        return true;
+    });
+    return files;
+}
+
 std::vector<std::string> Project::FindSources(std::string_view suffix) const {
     std::vector<std::string> files = Find("content", suffix);
     std::ranges::copy(Find("src", suffix), std::back_inserter(files));
@@ -84,10 +111,10 @@ bool Project::Wants(const std::string& output) {
     return wanted;
 }
 
-void Project::AddResource(const std::string& path, const Asset& asset) {
+void Project::AddResource(const std::string& path, const Asset& asset, const std::string& from) {
     // The first folder chooses a downloaded bundle, and is not repeated inside it.
     const std::string bundle = BundleOf(path);
-    outputs.AddToZip(bundle, {{bundle == kResources ? path : path.substr(path.find('/') + 1), asset}});
+    outputs.AddToZip(bundle, {{bundle == kResources ? path : path.substr(path.find('/') + 1), asset}}, from);
 }
 
 void Project::AddTheme(const std::string& file) {
@@ -100,7 +127,7 @@ void Project::AddScene(const std::string& file) {
     const fs::path path = file;
     const bool is_game = path.filename() == "scene.yaml";
     const std::string name = is_game ? path.parent_path().filename() : path.stem().stem();
-    std::string output = fmt::format("{}/{}.scene", is_game ? "ott/v1.1.2" : "builtin/scenes", name);
+    std::string output = fmt::format("{}/{}.scene", is_game ? kGames : "builtin/scenes", name);
 
     Source scene;
     try {
@@ -118,11 +145,11 @@ void Project::AddScene(const std::string& file) {
     if (!Wants(output) && !named) return;
 
     if (const auto entries = PackScene(name, scene, theme_, media, problems)) {
-        Blame(scene, [&] { outputs.AddToZip(output, *entries); });
+        Blame(scene, [&] { outputs.AddToZip(output, *entries, Where(scene)); });
     }
     for (const auto& [address, picture] : ExpandMap(scene["www"])) {
         const Asset asset = media.ByExtension(address, picture);
-        Blame(picture, [&] { outputs.AddFile(fmt::format("{}static/{}", kWww, address), asset); });
+        Blame(picture, [&] { outputs.AddFile(fmt::format("{}static/{}", kWww, address), asset, Where(picture)); });
     }
 }
 
@@ -132,7 +159,8 @@ void Project::AddAssets(const std::string& file) {
         if (!Wants(loose ? path : BundleOf(path))) continue;
         problems.Try([&] {
             const Asset asset = media.ByExtension(path, value);
-            Blame(value, [&] { loose ? outputs.AddFile(path, asset) : AddResource(path, asset); });
+            Blame(value,
+                  [&] { loose ? outputs.AddFile(path, asset, Where(value)) : AddResource(path, asset, Where(value)); });
         });
     }
 }

@@ -42,7 +42,7 @@ public:
     /// Whether this run is to make that output. A step skips the sources of the others, and so their mistakes.
     bool Wants(const std::string& output);
     /// Puts an asset where the app finds it by that path.
-    void AddResource(const std::string& path, const Asset& asset);
+    void AddResource(const std::string& path, const Asset& asset, const std::string& from = "");
     /// Each downloadable scene's `lesson`, by scene id; nothing for a scene without one.
     const std::map<std::string, Source>& Lessons() const { return lessons_; }
 
@@ -55,6 +55,8 @@ public:
 
 private:
     std::vector<std::string> FindSources(std::string_view suffix) const;
+    /// The games' scene.yaml files, but for those of folders that share their name, which are problems.
+    std::vector<std::string> FindGames();
     void AddTheme(const std::string& file);
     void AddScene(const std::string& file);
     void AddAssets(const std::string& file);

@@ -260,6 +260,33 @@ TEST_F(PackTest, AComponentListedInTwoFilesStopsTheSceneWithBothFilesNamed) {
     }
 }
 
+TEST_F(PackTest, TwoGameFoldersOfOneNameOrTwoPicturesForOnePageFileStopThePackWithBothFilesNamed) {
+    const std::string game = "nodes: {name: game}\n";
+    for (const char* family : {"numbers", "space"}) Write(fmt::format("src/{}/twin/scene.yaml", family), game);
+    Write("src/apple/scene.yaml", game + "www: {fruit.png: {group: apple, count: 1}}");
+    Write("src/pear/scene.yaml", game + "www: {fruit.png: {group: pear, count: 1}}");
+    Pack();
+
+    const auto named = [&](const std::string& expected) {
+        EXPECT_NE(problems_.find(expected), std::string::npos) << expected << "\nis not among\n" << problems_;
+    };
+    for (const auto& [one, other] : {std::pair("numbers", "space"), std::pair("space", "numbers")}) {
+        named(
+            fmt::format("src/{}/twin/scene.yaml: {}/src/{}/twin/scene.yaml is a game's folder of the same name: give "
+                        "each game a folder name of its own, which is its scene id",
+                        one, root_.Path(), other));
+    }
+    EXPECT_FALSE(fs::exists(Game("twin")));
+    // Whichever of the two is read first.
+    const bool apple_first = problems_.find("src/pear/scene.yaml:2: two sources") != std::string::npos;
+    const auto [first, second] = apple_first ? std::pair("apple", "pear") : std::pair("pear", "apple");
+    named(
+        fmt::format("src/{}/scene.yaml:2: two sources give different contents for streaming/www/static/fruit.png, "
+                    "this one and {}/src/{}/scene.yaml:2: give one of them a name of its own",
+                    second, root_.Path(), first));
+    EXPECT_FALSE(fs::exists(root_ / "out/streaming/www/static/fruit.png"));
+}
+
 TEST_F(PackTest, OnlyWhatChangedIsRemadeAndTheBytesAreStable) {
     Write("src/a/scene.yaml", "nodes: [{art: apple}, {art: star}]");
     Write("src/b/scene.yaml", "nodes: {art: apple}");

@@ -1,10 +1,25 @@
 // The number pad and the button page. Either shows whichever kind of choices the TV offers, so a phone that stays open
 // from one game to the next keeps working. The page decides nothing by itself: the choices, whose turn it is and what
-// became of a tap all come from "/state" (docs/phone.md), so that every open page says the same, whichever pulled.
-import { askTvUntilHeard, element, join, message, polls, sendOp, showState, shownState, tvSays } from "./phone.js";
+// became of a tap all come from the TV ("/state", and the answer to a tap: docs/phone.md), so that every open page
+// says the same, whichever pulled.
+import {
+    askTvUntilHeard,
+    element,
+    join,
+    message,
+    polls,
+    sendOp,
+    sendTap,
+    showState,
+    shownState,
+    sleep,
+    tvSays,
+} from "./phone.js";
 
 // How long a tap that the TV did not use is said so, where the TV does not wait for the parent.
 const NOT_USED_MS = 2500;
+// A tap that had no answer is sent again this long after the TV has said that it has not had it yet.
+const RESEND_MS = 300;
 // The pages that show choices; any other needs loading.
 const CHOICE_PAGES = ["simple.html", "buttons.html"];
 // The title says what the parent chooses.
@@ -26,8 +41,11 @@ let shownText = null;
 let shownRound = null;
 /** The TV's last state, the newest asked; null until it has answered, or where it does not say. */
 let tv = null;
-/** The tap under way: {button, game, round, taken}. One at a time. */
+/** The tap under way: {button, game, round, taken, resending}. One at a time. */
 let tapping = null;
+/** The ids of this page's own taps: of all the taps that the TV names, only these are this page's. */
+const ownTaps = new Set();
+const pageName = Math.random().toString(36).slice(2, 10);
 /** What the last tap came to: {state, text, button, game, round, taken, turn}, while the TV is still as it was then. */
 let outcome = null;
 const nameLists = new Map();
@@ -81,6 +99,7 @@ function makeButton(info, index) {
     const { type, name, url, op } = info;
     const button = element("button", type === "image" ? "" : name);
     button.className = "card";
+    button.dataset.op = String(op);
     button.addEventListener("click", () => tap(button, op));
     if (type === "image") {
         const picture = element("img");
@@ -93,14 +112,38 @@ function makeButton(info, index) {
     return button;
 }
 
-function mark(picked) {
-    for (const button of board.children) button.classList.toggle("picked", button === picked);
+function mark(picked, theirs = null) {
+    for (const button of board.children) {
+        button.classList.toggle("picked", button === picked);
+        button.classList.toggle("theirs", button === theirs && button !== picked);
+    }
+}
+
+/** What the TV took in the round that shows from another phone: its button, or null. */
+function theirPick() {
+    if (!Array.isArray(tv?.taps) || tv.round !== shownRound || !CHOICE_PAGES.includes(tv.page)) return null;
+    const taken = tv.taps.findLast((t) => t.fate === "taken" && t.round === tv.round && !ownTaps.has(t.id));
+    return taken ? ([...board.children].find((button) => button.dataset.op === taken.op) ?? null) : null;
+}
+
+const NOT_USED = "电视没用这一下";
+const CHANGED = `${NOT_USED}\n电视上的选项变了，请再选一次`;
+
+/** Why the TV did not use a tap, from the fate that it gave the tap and what it is doing now. */
+function notUsed(fate, now, then) {
+    if (fate.fate === "paused") return `${NOT_USED}\n电视暂停了`;
+    if (now?.taps?.some((t) => t.fate === "taken" && t.round === fate.round && !ownTaps.has(t.id))) {
+        return `${NOT_USED}\n另一部手机先选了`;
+    }
+    // New choices are worth a word only while the parent can choose from them.
+    if (fate.fate === "round" && (!now?.turn || now.turn === "parent")) return CHANGED;
+    return refusal(now ?? {}, then);
 }
 
 /** Why the TV has not taken a tap, from what it is doing now and what it was doing when the parent tapped. */
 function refusal(now, then) {
-    if (now.paused) return `电视没用这一下\n电视暂停了`;
-    if (now.turn === "parent" && now.round !== then.round) return "电视没用这一下\n电视上的选项变了，请再选一次";
+    if (now.paused) return `${NOT_USED}\n电视暂停了`;
+    if (now.turn === "parent" && now.round !== then.round) return CHANGED;
     const why = {
         alone: "孩子在电视上自己玩",
         child: "现在轮到孩子回答",
@@ -108,7 +151,7 @@ function refusal(now, then) {
         pairing: "请先点「加入」",
         parent: "请再选一次",
     };
-    return `电视没用这一下\n${why[now.turn] ?? "电视上没在等你出题"}`;
+    return `${NOT_USED}\n${why[now.turn] ?? "电视上没在等你出题"}`;
 }
 
 /** Takes what the TV says, unless it was asked before what the page knows already. */
@@ -126,18 +169,44 @@ function learn(next) {
     showChoices(tv.choices, tv.round);
 }
 
-/** One tap at a time. The verdict waits for a "/state" asked after the push, however many requests that takes. */
+/** Sends a tap until the TV names its fate: the same id each time, so that the TV takes it once however many copies
+ * arrive. {pushed, fate}, with no fate where the TV does not name one. */
+async function sendUntilNamed(op, round) {
+    const id = `${pageName}${ownTaps.size + 1}`;
+    ownTaps.add(id);
+    for (;;) {
+        const { pushed, fate } = await sendTap(op, round, id);
+        if (fate || pushed !== "lost") return { pushed, fate };
+        // No answer: the tap may yet be on its way, or lost. It is still being sent until the TV says what it did.
+        tapping.resending = true;
+        show();
+        const now = await askTvUntilHeard();
+        learn(now);
+        show();
+        const named = now?.taps?.find((t) => t.id === id);
+        if (named || !Array.isArray(now?.taps)) return { pushed, fate: named ?? null };
+        await sleep(RESEND_MS);
+    }
+}
+
+/** One tap at a time. The verdict is the fate that the TV gives the tap; from a TV that names none, it waits for a
+ * "/state" asked after the push, however many requests that takes. */
 async function tap(button, op) {
     if (tapping || button.disabled || (!tv && tvSays())) return;
     const then = tv ?? {};
-    tapping = { button, game: then.game, round: then.round, taken: then.taken };
+    tapping = { button, game: then.game, round: then.round, taken: then.taken, resending: false };
     outcome = null;
     mark(button);
     show();
-    const pushed = await sendOp(op);
+    const { pushed, fate } = Array.isArray(then.taps)
+        ? await sendUntilNamed(op, shownRound ?? then.round)
+        : { pushed: await sendOp(op), fate: null };
     const now = await askTvUntilHeard();
     learn(now);
-    if (!now?.turn) {
+    if (fate) {
+        const taken = fate.fate === "taken";
+        outcome = taken ? { state: "sent", text: "", button } : { state: "refused", text: notUsed(fate, now, then) };
+    } else if (!now?.turn) {
         // A TV, or a game, that does not say what it is doing: every tap that arrives is taken, as far as anyone can
         // tell.
         outcome = { state: pushed === "ok" ? "sent" : "failed", text: "", button };
@@ -178,7 +247,7 @@ function ownState() {
 
 /** The state to show, and its line when it is not the state's own. */
 function verdict() {
-    if (tapping) return ["sending", ""];
+    if (tapping) return [tapping.resending ? "resending" : "sending", ""];
     if (!outcomeHolds()) outcome = null;
     const own = ownState();
     if (["elsewhere", "over", "paused"].includes(own)) return [own, ""];
@@ -194,13 +263,13 @@ function verdict() {
 
 function show() {
     const [state, text] = verdict();
-    if (!outcome || outcome.state !== "sent") mark(tapping?.button ?? null);
-    else mark(outcome.button);
+    // The other phone's pick is marked as such, and never as this one's.
+    mark(tapping?.button ?? (outcome?.state === "sent" ? outcome.button : null), theirPick());
     showState(state, text);
     const shown = shownState();
     // The buttons take a tap only while the TV waits for the parent, or where the TV does not say.
     const live = !tapping && (tv?.turn ? tv.turn === "parent" && !tv.paused : true);
-    const quiet = ["over", "offline", "elsewhere", "paused", "sending"].includes(shown);
+    const quiet = ["over", "offline", "elsewhere", "paused", "sending", "resending"].includes(shown);
     for (const button of board.children) button.disabled = !live || quiet;
     action.hidden = !["pairing", "elsewhere"].includes(shown);
     action.textContent = shown === "elsewhere" ? "打开新游戏" : "加入，一起玩";

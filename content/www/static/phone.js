@@ -14,6 +14,7 @@ const MESSAGES = {
     turn: "轮到你啦，点一个吧！",
     child: "轮到孩子在电视上回答啦，等一等",
     sending: "正在发给电视…",
+    resending: "还在发给电视…\n网络有点慢，不用再点",
     sent: "电视收到了！看孩子回答吧",
     right: "电视说：答对啦！",
     wrong: "电视说：这次不对",
@@ -89,6 +90,18 @@ async function push(target, options) {
 /** Sends a tap. The TV unescapes an op twice, so "+" and "%" need escaping twice. */
 export function sendOp(op) {
     return push(`/push?op=${encodeURIComponent(encodeURIComponent(op))}`, {});
+}
+
+/** Sends a tap that names the round whose choices it was made on and an id of its own: {pushed, fate}, where `fate`
+ * is what the TV answered, {id, round, op, fate}, or null when no answer came or the TV named none. */
+export async function sendTap(op, round, id) {
+    const target = `/push?op=${encodeURIComponent(encodeURIComponent(op))}&round=${round}&id=${id}`;
+    try {
+        const answer = JSON.parse((await request(target)) || "null");
+        return { pushed: "ok", fate: typeof answer?.fate === "string" ? answer : null };
+    } catch (error) {
+        return { pushed: error.status ? "answered" : error instanceof SyntaxError ? "ok" : "lost", fate: null };
+    }
 }
 
 /** Sends the whole drawing, for the TV's sheet of that number if there is one. */

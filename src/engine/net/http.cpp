@@ -93,6 +93,8 @@ struct detail::HttpTransfer {
         Set(CURLOPT_MAXREDIRS, kMostRedirects);
         Set(CURLOPT_PREREQDATA, this);
         Set(CURLOPT_PREREQFUNCTION, &BeforeEachRequest);
+        Set(CURLOPT_SOCKOPTDATA, this);
+        Set(CURLOPT_SOCKOPTFUNCTION, &OnNewConnection);
         // Plain HTTP stays on this machine, so it has no business with a proxy from the environment.
         if (options.url.starts_with("http:")) Set(CURLOPT_PROXY, "");
         if (!pool->ca_file.empty()) {
@@ -128,6 +130,15 @@ struct detail::HttpTransfer {
         return CURL_PREREQFUNC_ABORT;
     }
 
+    /// The library keeps the first message of an exchange, and writes one also when it closes a kept connection that
+    /// has died, as one does when its server restarts on the same port. Such a message tells nothing of why the
+    /// connection made after it failed.
+    static int OnNewConnection(void* self, curl_socket_t, curlsocktype) {
+        auto& transfer = *static_cast<HttpTransfer*>(self);
+        transfer.detail_is_stale = transfer.error_detail[0] != 0;
+        return CURL_SOCKOPT_OK;
+    }
+
     void Finish(const char* failure) {
         if (std::exchange(done, true)) return;
         if (error.empty()) error = failure;
@@ -139,6 +150,7 @@ struct detail::HttpTransfer {
     std::shared_ptr<HttpPool> pool;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers{nullptr, curl_slist_free_all};
     char error_detail[CURL_ERROR_SIZE] = {};
+    bool detail_is_stale = false;
     std::string body, error;
     int64_t received = 0;
     bool done = false;
@@ -152,7 +164,8 @@ void detail::HttpPool::Advance() {
         HttpTransfer* transfer = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         const CURLcode result = message->data.result;
-        const char* detail = transfer->error_detail[0] ? transfer->error_detail : curl_easy_strerror(result);
+        const bool has_detail = transfer->error_detail[0] && !transfer->detail_is_stale;
+        const char* detail = has_detail ? transfer->error_detail : curl_easy_strerror(result);
         transfer->Finish(result == CURLE_OK ? "" : detail);
     }
 }

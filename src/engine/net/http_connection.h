@@ -1,6 +1,7 @@
 // One accepted socket of an HttpListener, from request to answer.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,9 +14,15 @@ struct PeerRequest {
 struct PeerReply {
     int status = 500;
     std::string body, content_type;
+    /// With 405: the methods that the target takes.
+    std::string allow;
 };
 
 /// Reads one request, has `answer` answer it and sends that. Blocks; shutting the socket down ends it early.
 void ServeConnection(int socket, const std::function<PeerReply(PeerRequest)>& answer);
+
+/// How many times connections have asked their sockets for bytes since the start, for tests that count what a request
+/// costs.
+uint64_t SocketReads();
 
 }  // namespace engine::detail

@@ -3,6 +3,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <deque>
@@ -22,8 +23,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Beyond this the oldest connection makes way, so that silent peers cannot lock a phone out.
+/// Beyond this a connection makes way for a new one, so that silent peers cannot lock a phone out: one of the device
+/// that holds the most, and among its own the oldest.
 constexpr size_t kMostConnections = 64;
+/// Beyond this a device's own oldest connection makes way, so that a device that floods the listener pushes out only
+/// itself. A phone's browser opens a few at most.
+constexpr size_t kMostFromOneDevice = 16;
 /// Time for an answer that has been given to go out: a tap may be the very reason the listener stops.
 constexpr auto kLastWords = 50ms;
 
@@ -39,38 +44,84 @@ class Connection {
 public:
     using Ask = std::function<std::future<detail::PeerReply>(detail::PeerRequest)>;
 
-    Connection(Descriptor socket, Ask ask)
-        : socket_(std::move(socket)), served_(std::async(std::launch::async, [this, ask = std::move(ask)] {
+    Connection(Descriptor socket, in_addr_t device, Ask ask)
+        : socket_(std::move(socket)),
+          device_(device),
+          served_(std::async(std::launch::async, [this, ask = std::move(ask)] {
               detail::ServeConnection(*socket_, [&](detail::PeerRequest request) { return Await(ask(request)); });
               shutdown(*socket_, SHUT_RDWR);
-              over_ = true;
+              finished_ = true;
           })) {}
     ~Connection() {
-        CutOff();
-        served_.wait_until(cut_off_at_ + kLastWords);
+        if (!finished_) {
+            CutOff();
+            served_.wait_until(cut_off_at_ + kLastWords);
+        }
         shutdown(*socket_, SHUT_RDWR);
         served_.wait();
     }
 
-    bool IsOver() const { return over_; }
+    bool IsFinished() const { return finished_; }
+    in_addr_t Device() const { return device_; }
 
+    /// Reads no more; an answer under way may still go out.
     void CutOff() {
-        if (!over_.exchange(true)) cut_off_at_ = std::chrono::steady_clock::now();
+        if (!cut_.exchange(true)) cut_off_at_ = std::chrono::steady_clock::now();
         shutdown(*socket_, SHUT_RD);
+    }
+    /// Ends the exchange at once, so that it finishes soon and nobody need wait for it.
+    void PushOut() {
+        cut_ = true;
+        shutdown(*socket_, SHUT_RDWR);
     }
 
 private:
     detail::PeerReply Await(std::future<detail::PeerReply> reply) {
         while (reply.wait_for(10ms) != std::future_status::ready) {
-            if (over_) return {.status = 503};
+            if (cut_) return {.status = 503};
         }
         return reply.get();
     }
 
     Descriptor socket_;
-    std::atomic<bool> over_ = false;
+    const in_addr_t device_;
+    std::atomic<bool> cut_ = false, finished_ = false;
     std::chrono::steady_clock::time_point cut_off_at_;
     std::future<void> served_;
+};
+
+/// The open connections, oldest first, and those pushed out that have not finished yet.
+class Connections {
+public:
+    ~Connections() {
+        for (Connection& connection : open_) connection.CutOff();
+    }
+
+    /// Closes those that have finished, whose descriptors a new connection may need.
+    void Tidy() {
+        open_.remove_if([](const Connection& connection) { return connection.IsFinished(); });
+        leaving_.remove_if([](const Connection& connection) { return connection.IsFinished(); });
+    }
+
+    void Admit(Descriptor socket, in_addr_t device, Connection::Ask ask) {
+        MakeRoomFor(device);
+        open_.emplace_back(std::move(socket), device, std::move(ask));
+    }
+
+private:
+    void MakeRoomFor(in_addr_t device) {
+        std::map<in_addr_t, size_t> held;
+        for (const Connection& connection : open_) ++held[connection.Device()];
+        if (held[device] < kMostFromOneDevice) {
+            if (open_.size() < kMostConnections) return;
+            device = std::ranges::max_element(held, {}, [](const auto& entry) { return entry.second; })->first;
+        }
+        const auto oldest = std::ranges::find(open_, device, &Connection::Device);
+        oldest->PushOut();
+        leaving_.splice(leaving_.end(), open_, oldest);
+    }
+
+    std::list<Connection> open_, leaving_;
 };
 
 /// Returns the port it got.
@@ -114,20 +165,22 @@ void HttpExchange::Respond(int status, std::string body, std::string content_typ
     state_->Answer({status, std::move(body), std::move(content_type)});
 }
 
+void HttpExchange::RefuseMethod(std::string allowed) { state_->Answer({.status = 405, .allow = std::move(allowed)}); }
+
 struct HttpListener::State {
     void AcceptUntilStopped() {
-        std::list<Connection> connections;
+        Connections connections;
         while (!stopping) {
-            Descriptor peer(accept4(*socket, nullptr, nullptr, SOCK_CLOEXEC));
-            connections.remove_if([](const Connection& connection) { return connection.IsOver(); });
+            sockaddr_in address{};
+            socklen_t size = sizeof address;
+            Descriptor peer(accept4(*socket, reinterpret_cast<sockaddr*>(&address), &size, SOCK_CLOEXEC));
+            connections.Tidy();
             if (peer) {
-                if (connections.size() == kMostConnections) connections.pop_front();
-                connections.emplace_back(std::move(peer), std::bind_front(&State::Enqueue, this));
+                connections.Admit(std::move(peer), address.sin_addr.s_addr, std::bind_front(&State::Enqueue, this));
             } else if (!stopping) {
                 std::this_thread::sleep_for(10ms);  // out of descriptors, most likely
             }
         }
-        for (Connection& connection : connections) connection.CutOff();
     }
 
     ~State() { waiting_requests -= static_cast<int>(waiting.size()); }
@@ -189,5 +242,7 @@ void HttpListener::UseFreePorts(bool on) { *use_free_ports = on; }
 void HttpListener::OnRequest(void (*notify)()) { *on_request = notify; }
 
 bool HttpListener::AnyWaiting() { return waiting_requests > 0; }
+
+int HttpListener::Waiting() { return waiting_requests; }
 
 }  // namespace engine

@@ -23,6 +23,8 @@ public:
 
     /// Returns at once. Only the first answer counts. A body without a type goes out as plain text.
     void Respond(int status, std::string body = "", std::string content_type = "");
+    /// Answers 405, naming the methods that the target takes: "GET, POST".
+    void RefuseMethod(std::string allowed);
 
 private:
     friend class HttpListener;
@@ -33,7 +35,8 @@ private:
 };
 
 /// Listens on every IPv4 address for as long as it lives. Requests are read on threads, so a slow or silent peer holds
-/// up nobody; one of more than 64 kB is refused.
+/// up nobody; one of more than 64 kB is refused. Of 64 connections at most 16 are one device's: beyond that its own
+/// oldest makes way, so that a device that floods the listener pushes out nobody else.
 class HttpListener {
 public:
     /// Port 0 takes a free one. Throws an Error when the port is taken.
@@ -52,6 +55,8 @@ public:
     static void OnRequest(void (*notify)());
     /// Whether any listener holds a request that has not been taken. Safe from any thread.
     static bool AnyWaiting();
+    /// How many requests wait to be taken, in every listener. Safe from any thread.
+    static int Waiting();
 
 private:
     struct State;

@@ -1,13 +1,17 @@
 #include "engine/net/http.h"
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <future>
 #include <list>
+#include <thread>
 
 #include "engine/base/descriptor.h"
 #include "engine/base/error.h"
 #include "engine/net/addresses.h"
+#include "engine/net/http_connection.h"
 #include "engine/net/http_listener.h"
 #include "engine/net/testing/web_server.h"
 #include "engine/net/url.h"
@@ -31,11 +35,30 @@ HttpExchange NextExchange(HttpListener& listener) {
     }
 }
 
-Descriptor Connect(int port) {
+/// From 127.0.0.1, or another device's address on loopback.
+Descriptor Connect(int port, in_addr_t from = INADDR_LOOPBACK) {
     Descriptor peer(socket(AF_INET, SOCK_STREAM, 0));
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    const sockaddr_in device{AF_INET, 0, {htonl(from)}}, address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(bind(*peer, reinterpret_cast<const sockaddr*>(&device), sizeof device), 0);
     EXPECT_EQ(connect(*peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     return peer;
+}
+
+void Send(const Descriptor& peer, const std::string& bytes) {
+    ASSERT_EQ(send(*peer, bytes.data(), bytes.size(), MSG_NOSIGNAL), bytes.size());
+}
+
+/// Until the peer closes.
+std::string ReadAll(const Descriptor& peer) {
+    std::string text;
+    char bytes[4096];
+    for (ssize_t count; (count = recv(*peer, bytes, sizeof bytes, 0)) > 0;) text.append(bytes, count);
+    return text;
+}
+
+void AwaitWaiting(int count) {
+    for (int i = 0; i < 5000 && HttpListener::Waiting() < count; ++i) std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(HttpListener::Waiting(), count);
 }
 
 TEST(Http, AnExchangeCarriesTargetBodyStatusAndType) {
@@ -132,6 +155,51 @@ TEST(HttpListener, SilentAndOversizedPeersHoldUpNobody) {
         EXPECT_EQ(Finish(std::move(request)).Status(), 500);
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
+TEST(HttpListener, AHeadOrABodyIsReadAFewKilobytesAtATime) {
+    const struct {
+        size_t head, body;
+    } cases[] = {{49'800, 0}, {30'000, 30'000}, {100, 10}, {10, 60'000}};
+    for (const auto [head, body] : cases) {
+        HttpListener listener(0);
+        std::string request = fmt::format("POST /a HTTP/1.1\r\nContent-Length: {}\r\n", body);
+        for (int line = 0; request.size() + 4 < head; ++line) {
+            request +=
+                fmt::format("X-{}: {}\r\n", line, std::string(std::min<size_t>(1000, head - request.size()), 'h'));
+        }
+        request += "\r\n" + std::string(body, 'b');
+        const uint64_t before = detail::SocketReads();
+        const Descriptor peer = Connect(listener.Port());
+        Send(peer, request);
+        HttpExchange exchange = NextExchange(listener);
+        EXPECT_EQ(exchange.Body(), std::string(body, 'b'));
+        exchange.Respond(200);
+        EXPECT_THAT(ReadAll(peer), StartsWith("HTTP/1.1 200"));
+        EXPECT_LE(detail::SocketReads() - before, request.size() / 4096 + 8) << head << " + " << body;
+    }
+}
+
+TEST(HttpListener, ADeviceThatFloodsItPushesOutOnlyItsOwnConnections) {
+    for (const int devices : {1, 3, 6}) {
+        HttpListener listener(0);
+        const Descriptor phone = Connect(listener.Port());
+        Send(phone, "GET /state HTTP/1.1\r\n\r\n");
+        AwaitWaiting(1);
+        std::list<Descriptor> flood;
+        for (int device = 0; device < devices; ++device) {
+            for (int i = 0; i < 70; ++i) flood.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 2 + device));
+        }
+        // The last of them has come in once its request waits.
+        Send(flood.back(), "GET /flood HTTP/1.1\r\n\r\n");
+        AwaitWaiting(2);
+
+        HttpExchange asked = *listener.Take();
+        ASSERT_EQ(asked.Target(), "/state");
+        asked.Respond(200, "for the phone");
+        listener.Take()->Respond(200);
+        EXPECT_THAT(ReadAll(phone), AllOf(StartsWith("HTTP/1.1 200"), EndsWith("for the phone"))) << devices;
+    }
 }
 
 TEST(Url, QueriesAreDecodedInOrder) {

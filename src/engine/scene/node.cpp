@@ -3,13 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/global.h"
 #include "engine/scene/reflection.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 
+namespace {
+Global<uint64_t> made;
+}
+
+uint64_t Node::Made() { return *made; }
+
 Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
+    ++*made;
     Node& holder = parent ? *parent : World::Get().Root();
     Node& node = *holder.children_.emplace_back(new Node);
     node.name = std::move(name);

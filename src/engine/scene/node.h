@@ -27,6 +27,8 @@ class Node final : public Object {
 public:
     /// An empty node under `parent`, or at the top of the current scene.
     static Ref<Node> Create(std::string name, Ref<Node> parent = nullptr);
+    /// How many nodes have been made since the app started, so that a test can count what a frame builds.
+    static uint64_t Made();
 
     std::string name, tag;
 

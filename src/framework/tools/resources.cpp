@@ -1,6 +1,7 @@
 #include "framework/tools/resources.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "engine/audio/clip.h"
@@ -148,6 +149,12 @@ std::optional<std::string> loadStreamingAsset(const std::string& path) {
         Log::Error("loadStreamingAsset failed: {}, path: \"{}\"", e.what(), StreamingPath(path));
         return std::nullopt;
     }
+}
+
+bool HasStreamingAsset(const std::string& path) {
+    std::error_code error;
+    const auto type = std::filesystem::status(StreamingPath(path), error).type();
+    return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::directory;
 }
 
 std::shared_ptr<Bundle> loadStreamingAssetBundle(const std::string& path) { return Bundle::Open(StreamingPath(path)); }

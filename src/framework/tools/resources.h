@@ -54,6 +54,8 @@ void UnloadLocalBundle(const std::string& file);
 
 /// A file of the streaming-assets folder.
 std::optional<std::string> loadStreamingAsset(const std::string& path);
+/// Whether something other than a folder is at that path of it, readable or not.
+bool HasStreamingAsset(const std::string& path);
 /// Throws when the file is missing or no bundle.
 std::shared_ptr<engine::Bundle> loadStreamingAssetBundle(const std::string& path);
 /// Calls back in a later frame.

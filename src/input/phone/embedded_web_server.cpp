@@ -1,6 +1,7 @@
 #include "input/phone/embedded_web_server.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "engine/base/fault_watch.h"
@@ -11,6 +12,7 @@
 #include "engine/net/qr_code.h"
 #include "engine/net/url.h"
 #include "engine/scene/reflection.h"
+#include "engine/storage/paths.h"
 #include "framework/tools/resources.h"
 
 namespace input {
@@ -28,6 +30,12 @@ namespace {
 
 constexpr int kQrSize = 128;
 constexpr std::string_view kStatic = "/static/";
+/// Longer ids are no ids, and longer ops are not repeated in a tap's fate.
+constexpr size_t kLongestId = 32, kLongestOp = 64;
+/// What one frame answers at most; the rest wait for the next. Two phones ask a few times a second.
+constexpr int kMostRequestsAFrame = 8;
+/// The queue for "/pull" keeps the newest texts; "/state" says the current one to every page anyway.
+constexpr size_t kMostQueued = 8;
 
 /// Rounds are counted for the app, so that a page that goes from one server to another never sees them go back.
 Global<int> rounds;
@@ -50,11 +58,32 @@ bool StaysInFolder(const std::string& path) {
            path.find_first_of(std::string_view("\\\0", 2)) == std::string::npos;
 }
 
+/// Whether the file that `path` names under `folder` is in `folder`/static, once every link has been followed.
+bool LinksStayInStatic(const std::string& folder, const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path root = std::filesystem::weakly_canonical(folder + "/static", error),
+                                file = std::filesystem::weakly_canonical(folder + "/" + path, error);
+    return !error && std::mismatch(root.begin(), root.end(), file.begin(), file.end()).first == root.end();
+}
+
+/// The methods that a known target takes; empty for any other target.
+std::string_view MethodsFor(const std::string& target) {
+    if (target == "/push" || target.starts_with("/push?")) return "GET, POST";
+    if (target == "/" || target == "/pull" || target == "/state" || target.starts_with(kStatic)) return "GET";
+    return "";
+}
+
+bool Takes(std::string_view methods, const std::string& method) {
+    return fmt::format(", {}, ", methods).find(fmt::format(", {}, ", method)) != std::string::npos;
+}
+
 }  // namespace
 
 void EmbeddedWebServer::pushEvent(std::string evt) {
     offered_ = evt;
     round_ = ++*rounds;
+    if (!_push_data.empty() && _push_data.back() == evt) return;
+    if (_push_data.size() == kMostQueued) _push_data.erase(_push_data.begin());
     _push_data.push_back(std::move(evt));
 }
 
@@ -83,7 +112,8 @@ bool EmbeddedWebServer::HasTheRequests() const {
 
 void EmbeddedWebServer::OnUpdate() {
     // A listener may end the scene, and this server with it.
-    while (_http_listener && HasTheRequests()) {
+    for (int taken = 0; _http_listener && HasTheRequests(); ++taken) {
+        if (taken == kMostRequestsAFrame) return Time::StayAwake();  // the rest go in the next frame
         std::optional<HttpExchange> exchange = _http_listener->Take();
         if (!exchange) return;
         Handle(*exchange);
@@ -92,10 +122,13 @@ void EmbeddedWebServer::OnUpdate() {
 
 void EmbeddedWebServer::Handle(HttpExchange& exchange) {
     const std::string target = exchange.Target();
-    if (target == "/") {
+    if (const std::string_view methods = MethodsFor(target); !methods.empty() && !Takes(methods, exchange.Method())) {
+        exchange.RefuseMethod(std::string(methods));
+    } else if (target == "/") {
         if (!SendFile(exchange, _index)) return;
         _simple_handler.HasListeners() ? _simple_handler.Raise(std::nullopt) : _complex_handler.Raise(nullptr);
-    } else if (target.starts_with(kStatic) && StaysInFolder(UrlDecode(target))) {
+    } else if (target.starts_with(kStatic) && StaysInFolder(UrlDecode(target)) &&
+               LinksStayInStatic(Paths::StreamingAssets() + "/" + _www_root, UrlDecode(target).substr(1))) {
         SendFile(exchange, UrlDecode(target).substr(1));
     } else if (target == "/pull") {
         exchange.Respond(200, json::JsonMapper::ToJson(std::exchange(_push_data, {})), "application/json");
@@ -106,6 +139,7 @@ void EmbeddedWebServer::Handle(HttpExchange& exchange) {
         state.paused = Time::SceneHeld();
         state.page = _index;
         state.choices = offered_;
+        state.taps = fates_;
         exchange.Respond(200, json::JsonMapper::ToJson(state), "application/json");
     } else if (target == "/push" || target.starts_with("/push?")) {
         TakePush(exchange);
@@ -115,12 +149,20 @@ void EmbeddedWebServer::Handle(HttpExchange& exchange) {
 }
 
 bool EmbeddedWebServer::SendFile(HttpExchange& exchange, const std::string& path) const {
-    const auto file = OrvaneEngine::Tools::loadStreamingAsset(_www_root + "/" + path);
+    const std::string name = _www_root + "/" + path;
+    if (!OrvaneEngine::Tools::HasStreamingAsset(name)) {
+        exchange.Respond(404);
+        return false;
+    }
+    const auto file = OrvaneEngine::Tools::loadStreamingAsset(name);
     file ? exchange.Respond(200, *file, ContentTypeOf(path)) : exchange.Respond(500);
     return file.has_value();
 }
 
 void EmbeddedWebServer::TakePush(HttpExchange& exchange) {
+    const std::string& target = exchange.Target();
+    const bool tagged = !QueryValues(target, "id").empty() || !QueryValues(target, "round").empty();
+    if (tagged && _simple_handler.HasListeners()) return TakeTap(exchange);
     const FaultWatch listeners;
     if (_simple_handler.HasListeners()) {
         for (const std::string& op : QueryValues(exchange.Target(), "op")) _simple_handler.Raise(UrlDecode(op));
@@ -130,6 +172,44 @@ void EmbeddedWebServer::TakePush(HttpExchange& exchange) {
         return exchange.Respond(500);
     }
     exchange.Respond(listeners.SawFault() ? 500 : 200);
+}
+
+void EmbeddedWebServer::TakeTap(HttpExchange& exchange) {
+    const std::vector<std::string> ids = QueryValues(exchange.Target(), "id"),
+                                   rounds = QueryValues(exchange.Target(), "round"),
+                                   ops = QueryValues(exchange.Target(), "op");
+    TapFate tap{.id = ids.empty() ? "" : ids.front(), .round = round_};
+    // What is kept for every page to hear stays small, whatever a page sends.
+    if (tap.id.size() > kLongestId) tap.id.clear();
+    // A page sends a tap again until it hears of it; the first answer holds for every copy.
+    const auto known = std::ranges::find(fates_, tap.id, &TapFate::id);
+    if (!tap.id.empty() && known != fates_.end()) {
+        return exchange.Respond(200, json::JsonMapper::ToJson(*known), "application/json");
+    }
+    for (const std::string& op : ops) tap.op += (tap.op.empty() ? "" : " ") + UrlDecode(op);
+    if (tap.op.size() > kLongestOp) tap.op.clear();
+    if (!rounds.empty() && rounds.front() != std::to_string(round_)) {
+        // Made for choices that are no longer on offer: whatever stands in its place now is not what was tapped.
+        tap.round = std::atoi(rounds.front().c_str());
+        tap.fate = "round";
+    } else {
+        TvState before, after;
+        _tv_state(before);
+        const FaultWatch listeners;
+        for (const std::string& op : ops) _simple_handler.Raise(UrlDecode(op));
+        if (listeners.SawFault()) return exchange.Respond(500);
+        // A listener may have ended the scene, and this server with it.
+        if (!Alive()) return exchange.Respond(200);
+        _tv_state(after);
+        // Where the game does not say what it does, a tap that arrived is taken as far as anyone can tell.
+        const bool taken = after.taken > before.taken || after.turn.empty();
+        tap.fate = taken ? "taken" : Time::SceneHeld() ? "paused" : "turn";
+    }
+    if (!tap.id.empty()) {
+        fates_.push_back(tap);
+        if (fates_.size() > kFatesKept) fates_.erase(fates_.begin());
+    }
+    exchange.Respond(200, json::JsonMapper::ToJson(tap), "application/json");
 }
 
 }  // namespace input

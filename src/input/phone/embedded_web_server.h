@@ -29,6 +29,18 @@ struct ButtonsConfig {
     JSON_MEMBERS(style, buttons)
 };
 
+/// What became of a tap that named its round or an id of its own. docs/phone.md.
+struct TapFate {
+    /// The page's own name for the tap; empty when it gave none.
+    std::string id;
+    /// The round that the tap was made in: the one the page named, or else the TV's when it came.
+    int round = 0;
+    std::string op;
+    /// "taken"; or not used, and why: "round" (made for another round), "turn" (not the parent's turn), "paused".
+    std::string fate;
+    JSON_MEMBERS(id, round, op, fate)
+};
+
 /// What "/state" answers: what the TV is doing, so that every open page can tell the parent. docs/phone.md.
 struct TvState {
     /// Which game, counted from 1 since the app started; 0 while no game says.
@@ -45,7 +57,9 @@ struct TvState {
     std::optional<bool> right;
     /// The page that "/" sends now, and the text last pushed to it: its choices, or its sheet.
     std::string page, choices;
-    JSON_MEMBERS(game, round, turn, paused, taken, right, page, choices)
+    /// The fates of the last taps that had ids, oldest first.
+    std::vector<TapFate> taps;
+    JSON_MEMBERS(game, round, turn, paused, taken, right, page, choices, taps)
 };
 
 /// A tap's op; nothing when a phone has loaded the page.
@@ -81,6 +95,9 @@ public:
     /// The QR code of this server's address at `ip`.
     engine::PicturePtr GetQRCode(const std::string& ip) const;
 
+    /// How many taps' fates are kept, for their pages to ask after.
+    static constexpr size_t kFatesKept = 16;
+
     /// The port that is really open; 0 while none is.
     int OpenPort() const { return _http_listener ? _http_listener->Port() : 0; }
 
@@ -92,15 +109,18 @@ protected:
 private:
     bool HasTheRequests() const;
     void Handle(engine::HttpExchange& exchange);
-    /// False when the file cannot be read.
+    /// False when the file cannot be read: 404 when there is none, 500 when it is there.
     bool SendFile(engine::HttpExchange& exchange, const std::string& path) const;
     void TakePush(engine::HttpExchange& exchange);
+    /// A tap that names its round or its id: taken at most once, and only in its round.
+    void TakeTap(engine::HttpExchange& exchange);
 
     std::shared_ptr<engine::HttpListener> _http_listener;
     std::vector<std::string> _ips, _push_data;
     /// The last text pushed, and its round.
     std::string offered_;
     int round_ = 0;
+    std::vector<TapFate> fates_;
 };
 
 }  // namespace input

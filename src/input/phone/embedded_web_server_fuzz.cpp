@@ -59,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         "GET /{} HTTP/1.1\r\n\r\n",
         "GET /static/{} HTTP/1.1\r\n\r\n",
         "GET /push?op={} HTTP/1.1\r\n\r\n",
+        "GET /push?round=0&op=1&id={} HTTP/1.1\r\n\r\n",
         "GET /pull HTTP/1.1\r\nRange: bytes={}\r\n\r\n",
         "POST /push HTTP/1.1\r\nContent-Length: {}\r\n\r\nbody",
     };

@@ -3,9 +3,14 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <thread>
 
 #include "engine/base/descriptor.h"
 #include "engine/base/files.h"
+#include "engine/base/time.h"
 #include "engine/scene/world.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
@@ -36,6 +41,10 @@ protected:
             WriteFile(Paths::StreamingAssets() + "/www/" + name, name);
         }
         WriteFile(Paths::StreamingAssets() + "/secret", "the secret");
+        const std::string www = Paths::StreamingAssets() + "/www";
+        std::filesystem::create_symlink(Paths::StreamingAssets() + "/secret", www + "/static/secret");
+        std::filesystem::create_directory_symlink(Paths::StreamingAssets(), www + "/static/content");
+        std::filesystem::create_symlink("../a.css", www + "/static/b/a.css");
         server = Node::Create("server")->Add<EmbeddedWebServer>();
         port = server->OpenPort();
     }
@@ -52,13 +61,22 @@ protected:
         return peer;
     }
 
-    /// Over a bare socket, since an HTTP client would tidy the target first. A body makes it a POST.
-    Reply Ask(const std::string& target, const std::string& body = "") {
-        const Descriptor peer = Connect();
+    /// Sends the request and returns at once. A body makes it a POST.
+    Descriptor Send(const std::string& target, const std::string& body = "", std::string method = "") const {
+        Descriptor peer = Connect();
+        if (method.empty()) method = body.empty() ? "GET" : "POST";
         const std::string request = fmt::format("{} {} HTTP/1.1\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
-                                                body.empty() ? "GET" : "POST", target, body.size(), body);
+                                                method, target, body.size(), body);
         send(*peer, request.data(), request.size(), MSG_NOSIGNAL);
+        return peer;
+    }
 
+    /// Over a bare socket, since an HTTP client would tidy the target first.
+    Reply Ask(const std::string& target, const std::string& body = "", const std::string& method = "") {
+        return Await(Send(target, body, method));
+    }
+
+    Reply Await(const Descriptor& peer) {
         std::string text;
         for (int frame = 0; frame < 2000; ++frame) {
             RunFrames(1);
@@ -73,12 +91,22 @@ protected:
         return {std::stoi(text.substr(text.find(' '))), text.substr(0, head_end), text.substr(head_end + 4)};
     }
 
+    /// Until that many requests wait, so that one frame finds them all.
+    static void AwaitWaiting(int count) {
+        for (int i = 0; i < 5000 && HttpListener::Waiting() < count; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(HttpListener::Waiting(), count);
+    }
+
     TempFolder folder;
     Ref<EmbeddedWebServer> server;
     int port = 0;
 };
 
 TEST_F(PhoneServerTest, SendsFilesWithTheirTypesAndNothingElse) {
+    // There, and no file that can be read.
+    ASSERT_EQ(mkfifo((Paths::StreamingAssets() + "/www/static/pipe.png").c_str(), 0600), 0);
     const struct {
         const char* target;
         int status;
@@ -88,8 +116,11 @@ TEST_F(PhoneServerTest, SendsFilesWithTheirTypesAndNothingElse) {
         {"/static/a.css", 200, "static/a.css", "text/css"},
         {"/static/a.js", 200, "static/a.js", "text/javascript"},
         {"/static/b/%E5%9B%BE.png", 200, "static/b/图.png", "image/png"},
-        {"/static/missing.png", 500},
-        {"/static/b", 500},
+        {"/static/b/a.css", 200, "static/a.css", "text/css"},
+        {"/static/missing.png", 404},
+        {"/static/b", 404},
+        {"/static/b/missing/a.png", 404},
+        {"/static/pipe.png", 500},
         {"/simple.html", 404},
         {"/?a=1", 404},
         {"/pull?a=1", 404},
@@ -114,6 +145,9 @@ TEST_F(PhoneServerTest, NoStaticTargetLeavesTheFolder) {
                                               "%252e%252e/%252e%252e/secret",
                                               "%c0%ae%c0%ae/secret",
                                               "a.css?/../../../secret",
+                                              "secret",
+                                              "content/secret",
+                                              "content/www/../secret",
                                               Paths::StreamingAssets() + "/secret"};
     for (const std::string& escape : escapes) {
         const Reply reply = Ask("/static/" + escape);
@@ -122,13 +156,78 @@ TEST_F(PhoneServerTest, NoStaticTargetLeavesTheFolder) {
     }
 }
 
+TEST_F(PhoneServerTest, AKnownTargetTakesOnlyItsMethods) {
+    Listen(*server);
+    const struct {
+        const char *method, *target;
+        int status;
+        const char* allowed = "";
+    } cases[] = {
+        {"DELETE", "/push?op=1", 405, "GET, POST"},
+        {"PUT", "/push", 405, "GET, POST"},
+        {"HEAD", "/", 405, "GET"},
+        {"POST", "/", 405, "GET"},
+        {"OPTIONS", "/pull", 405, "GET"},
+        {"PATCH", "/state", 405, "GET"},
+        {"DELETE", "/static/a.css", 405, "GET"},
+        {"DELETE", "/elsewhere", 404},
+        {"GET", "/push?op=2", 200},
+        {"POST", "/push?op=3", 200},
+    };
+    for (const auto& [method, target, status, allowed] : cases) {
+        const Reply reply = Ask(target, "", method);
+        EXPECT_EQ(reply.status, status) << method << " " << target;
+        if (*allowed)
+            EXPECT_THAT(reply.head, HasSubstr(fmt::format("Allow: {}\r\n", allowed))) << method << " " << target;
+    }
+    EXPECT_EQ(TakeNotes(), "2 3") << "a refused request was taken";
+}
+
+TEST_F(PhoneServerTest, AFrameAnswersAFewRequestsAndLeavesTheRestToTheNext) {
+    Listen(*server);
+    std::vector<Descriptor> phones;
+    for (int i = 0; i < 16; ++i) phones.push_back(Send(fmt::format("/push?op={}", i)));
+    AwaitWaiting(16);
+
+    RunFrames(1);
+    EXPECT_EQ(std::ranges::count(TakeNotes(), ' ') + 1, 8);
+    EXPECT_LE(Time::UntilWake(), 0) << "a frame left requests waiting and let the loop rest";
+    RunFrames(1);
+    EXPECT_EQ(std::ranges::count(TakeNotes(), ' ') + 1, 8);
+    for (const Descriptor& phone : phones) EXPECT_EQ(Await(phone).status, 200);
+}
+
+TEST_F(PhoneServerTest, TheQueueDropsARepeatOfItsLastTextAndKeepsTheNewest) {
+    const struct {
+        std::vector<std::string> pushed;
+        const char* pulled;
+    } cases[] = {
+        {{"[1]", "[1]", "[1]"}, R"(["[1]"])"},
+        {{"[1]", "[2]", "[1]"}, R"(["[1]","[2]","[1]"])"},
+        {{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, R"(["2","3","4","5","6","7","8","9"])"},
+    };
+    for (const auto& [pushed, pulled] : cases) {
+        for (const std::string& text : pushed) server->pushEvent(text);
+        EXPECT_EQ(Ask("/pull").body, pulled);
+    }
+
+    // Every load of the page pushes the choices again, as the games do.
+    const std::string choices = R"({"style":"b4x6","buttons":[)" + std::string(10'000, ' ') + "]}";
+    server->_simple_handler.Add(owner, [&](const auto& op) {
+        if (!op) server->pushEvent(choices);
+    });
+    for (int load = 0; load < 100; ++load) Ask("/");
+    EXPECT_EQ(Ask("/pull").body.size(), json::JsonMapper::ToJson(std::vector{choices}).size());
+    EXPECT_THAT(Ask("/state").body, HasSubstr(R"("round":116,)"));
+}
+
 TEST_F(PhoneServerTest, APageLoadIsRaisedEachTimeThatThePageWasSent) {
     Listen(*server);
     server->_index = "buttons.html";
     EXPECT_EQ(Ask("/").body, "buttons.html");
     Ask("/");
     server->_index = "missing.html";
-    EXPECT_EQ(Ask("/").status, 500);
+    EXPECT_EQ(Ask("/").status, 404);
     EXPECT_EQ(TakeNotes(), "load load");
 }
 
@@ -160,7 +259,7 @@ TEST_F(PhoneServerTest, APushGoesToTheSimpleListenerOrElseTheComplexOne) {
 TEST_F(PhoneServerTest, TheStateSaysWhatTheGameSaysWhatIsOnOfferAndWhichPageIsServed) {
     EXPECT_EQ(
         Ask("/state").body,
-        R"({"game":0,"round":0,"turn":"","paused":false,"taken":0,"right":null,"page":"simple.html","choices":""})");
+        R"({"game":0,"round":0,"turn":"","paused":false,"taken":0,"right":null,"page":"simple.html","choices":"","taps":[]})");
 
     const Ref<Node> game = Node::Create("game");
     server->_tv_state = {game->Add<Component>(), [](TvState& state) {
@@ -174,7 +273,7 @@ TEST_F(PhoneServerTest, TheStateSaysWhatTheGameSaysWhatIsOnOfferAndWhichPageIsSe
     EXPECT_EQ(Ask("/pull").body, R"(["[1,2]","[3]"])");
     EXPECT_EQ(
         Ask("/state").body,
-        R"({"game":7,"round":2,"turn":"parent","paused":false,"taken":2,"right":false,"page":"buttons.html","choices":"[3]"})");
+        R"({"game":7,"round":2,"turn":"parent","paused":false,"taken":2,"right":false,"page":"buttons.html","choices":"[3]","taps":[]})");
 
     // Rounds are the app's: another server's push is a later round.
     const Ref<Node> other = Node::Create("other");
@@ -184,11 +283,64 @@ TEST_F(PhoneServerTest, TheStateSaysWhatTheGameSaysWhatIsOnOfferAndWhichPageIsSe
     World::Get().Hold(true);
     EXPECT_EQ(
         Ask("/state").body,
-        R"({"game":0,"round":2,"turn":"","paused":true,"taken":0,"right":null,"page":"buttons.html","choices":"[3]"})");
+        R"({"game":0,"round":2,"turn":"","paused":true,"taken":0,"right":null,"page":"buttons.html","choices":"[3]","taps":[]})");
     World::Get().Hold(false);
     server->pushEvent("[5]");
     EXPECT_THAT(Ask("/state").body, HasSubstr(R"("round":4,)"));
     EXPECT_EQ(Ask("/state?a=1").status, 404);
+}
+
+TEST_F(PhoneServerTest, ATapIsTakenOnlyInItsRoundAndEachIdAtMostOnce) {
+    // A game that takes one tap in the parent's turn, and then it is the child's.
+    int taken = 0;
+    std::string turn = "parent";
+    server->_simple_handler.Add(owner, [&](const auto& op) {
+        Note(op.value_or("load"))();
+        if (turn == "parent") taken += 1, turn = "child";
+    });
+    server->_tv_state = {owner, [&](TvState& state) { state = {.turn = turn, .taken = taken}; }};
+    server->pushEvent("[1,2]");
+    server->pushEvent("[3,4]");
+    const auto fate = [](const std::string& id, int round, const std::string& op, const std::string& what) {
+        return fmt::format(R"({{"id":"{}","round":{},"op":"{}","fate":"{}"}})", id, round, op, what);
+    };
+    const struct {
+        const char* target;
+        std::string fate;
+    } taps[] = {
+        // Made while the last round's choices showed.
+        {"/push?op=1&round=1&id=a", fate("a", 1, "1", "round")},
+        {"/push?op=4&round=2&id=b", fate("b", 2, "4", "taken")},
+        // Sent again, as a page does when it has not heard: the first fate, and the game hears nothing.
+        {"/push?op=4&round=2&id=b", fate("b", 2, "4", "taken")},
+        {"/push?op=3&round=2&id=c", fate("c", 2, "3", "turn")},
+        {"/push?op=1%252B2&round=2", fate("", 2, "1+2", "turn")},
+    };
+    for (const auto& [target, expected] : taps) {
+        const Reply reply = Ask(target);
+        EXPECT_EQ(reply.status, 200) << target;
+        EXPECT_EQ(reply.body, expected) << target;
+    }
+    EXPECT_EQ(TakeNotes(), "4 3 1+2");
+    World::Get().Hold(true);
+    EXPECT_EQ(Ask("/push?op=3&id=d").body, fate("d", 2, "3", "paused"));
+    World::Get().Hold(false);
+    // A page that sends nothing new is answered as ever.
+    EXPECT_EQ(Ask("/push?op=3").body, "");
+    TakeNotes();
+
+    // Every page hears of every fate that is kept; the oldest go first.
+    EXPECT_EQ(json::JsonMapper::ToObject<TvState>(Ask("/state").body).taps.size(), 4);
+    for (size_t i = 0; i < EmbeddedWebServer::kFatesKept; ++i) Ask(fmt::format("/push?op=3&round=2&id=e{}", i));
+    const std::vector<TapFate> kept = json::JsonMapper::ToObject<TvState>(Ask("/state").body).taps;
+    ASSERT_EQ(kept.size(), EmbeddedWebServer::kFatesKept);
+    EXPECT_EQ(kept.front().id, "e0");
+    EXPECT_EQ(kept.back().id, fmt::format("e{}", EmbeddedWebServer::kFatesKept - 1));
+    TakeNotes();
+    // One forgotten reaches the game again, where one kept never does.
+    Ask("/push?op=4&round=2&id=b");
+    Ask("/push?op=3&round=2&id=e1");
+    EXPECT_EQ(TakeNotes(), "4");
 }
 
 TEST_F(PhoneServerTest, AScenesOwnServerBorrowsTheListenerAndGivesItBack) {

@@ -163,7 +163,10 @@ TEST_F(DownloadTest, ACertificateMustVerify) {
     Http::SetCaFile(own.cert_file);
     EXPECT_EQ(FailureOf(Download()), "");
 
-    StartServer(other);
+    // Restarted on its port, as a server is: the connection that the client kept from the first is found dead.
+    littlesums::ServerOptions restarted = other;
+    restarted.port = std::stoi(server->Url().substr(server->Url().rfind(':') + 1));
+    StartServer(restarted);
     Http::SetCaFile(other.cert_file);
     EXPECT_THAT(FailureOf(Download()), HasSubstr("certificate")) << "trusted, but made out to another host";
     EXPECT_THROW(ServerAddress::Set("http://192.0.2.1:4430"), Error);

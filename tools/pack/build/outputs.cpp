@@ -46,14 +46,23 @@ std::string BytesOf(const Entries& entries, const Cache& cache) {
 
 }  // namespace
 
-void Outputs::AddFile(const std::string& path, const Asset& asset) { AddToZip(path, {{"", asset}}); }
+void Outputs::AddFile(const std::string& path, const Asset& asset, const std::string& from) {
+    AddToZip(path, {{"", asset}}, from);
+}
 
-void Outputs::AddToZip(const std::string& path, const Entries& entries) {
+void Outputs::AddToZip(const std::string& path, const Entries& entries, const std::string& from) {
     const std::lock_guard lock(mutex_);
     Entries& held = outputs_[path];
+    auto& sources = sources_[path];
     for (const auto& [name, asset] : entries) {
-        if (held.emplace(name, asset).first->second.Key() == asset.Key()) continue;
-        throw engine::Error("two sources give different contents for {}{}{}", name, name.empty() ? "" : " in ", path);
+        const auto [place, added] = held.emplace(name, asset);
+        if (added) sources[name] = from;
+        if (place->second.Key() == asset.Key()) continue;
+        disputed_.insert(path);
+        const std::string& other = sources[name];
+        throw engine::Error(
+            "two sources give different contents for {}{}{}{}", name, name.empty() ? "" : " in ", path,
+            other.empty() ? "" : fmt::format(", this one and {}: give one of them a name of its own", other));
     }
 }
 
@@ -65,6 +74,7 @@ Outputs::Tally Outputs::Write(const std::string& folder, const Cache& cache, con
     std::vector<const Asset*> lacking;
     std::set<std::string> seen;
     for (const auto& [path, entries] : outputs_) {
+        if (disputed_.contains(path)) continue;
         if (ledger.contains(path) && ledger[path] == KeyOf(entries) && fs::exists(folder + "/" + path)) continue;
         changed.push_back(path);
         // Should this run be cut short, the file is of unknown age.

@@ -1,4 +1,7 @@
 // How to write the digits: the child traces the model on a phone, and the strokes show on the TV.
+#include <algorithm>
+#include <ranges>
+
 #include "engine/net/url.h"
 #include "engine/ui/polyline.h"
 #include "framework/widgets/radio_buttons.h"
@@ -11,6 +14,9 @@ namespace OTT_XieYiXie_1_0 {
 
 using namespace engine;
 using kit::LabelOf, kit::OrvGlobal2;
+
+/// As many as the phone's page keeps of a drawing.
+constexpr size_t kMostPoints = 2000;
 
 /// What the page tells the phone: what to write now, and the sheet that the phone's strokes must name.
 struct Sheet {
@@ -79,6 +85,7 @@ private:
     void NewSheet(int label) {
         static int sheets = 0;  // for the process, so that a page left open from an earlier visit matches none
         sheet_ = {LabelOf(_labels->_buttons.at(label)->Self()).text, ++sheets};
+        undrawn_.reset();
         _lines->DestroyChildrenNow();
         TellPhone();
     }
@@ -104,29 +111,50 @@ private:
         if (_player_qrcode_panel) ShowOwnSteps(false);
     }
 
-    /// A push that names another sheet, or whose body is not a set of strokes, leaves the drawing as it was. One
-    /// that names none comes from a page that knows no sheets, and is drawn.
+    /// A push that names another sheet leaves the drawing as it was. One that names none comes from a page that knows
+    /// no sheets, and is drawn. Of the drawings that come in one frame only the newest is drawn, at its end.
     void Draw(const HttpExchange& request) {
         const std::vector<std::string> named = QueryValues(request.Target(), "sheet");
         if (!named.empty() && named.front() != std::to_string(sheet_.sheet)) return;
+        undrawn_ = request.Body();
+    }
+
+    void OnLateUpdate() override {
+        if (const std::optional<std::string> body = std::exchange(undrawn_, std::nullopt)) Redraw(*body);
+    }
+
+    /// A body that is not a set of strokes leaves the drawing as it was. A stroke of fewer than two points draws
+    /// nothing, and beyond the points that the phone's page keeps the oldest are left out, so that a drawing costs a
+    /// node for each of a bounded number of strokes, whatever a phone sends.
+    void Redraw(const std::string& body) {
         using Strokes = std::vector<std::vector<std::vector<float>>>;
-        const std::optional<Strokes> strokes = json::JsonMapper::TryToObject<Strokes>(request.Body());
+        const std::optional<Strokes> strokes = json::JsonMapper::TryToObject<Strokes>(body);
         if (!strokes) return;
-        std::vector<std::vector<Vec2>> lines;
         for (const auto& points : *strokes) {
+            if (std::ranges::any_of(points, [](const auto& point) { return point.size() < 2; })) return;
+        }
+        std::vector<std::vector<Vec2>> lines;
+        size_t room = kMostPoints;
+        for (const auto& points : *strokes | std::views::reverse) {
+            if (points.size() < 2) continue;
+            if (room < 2) break;
+            const size_t kept = std::min(points.size(), room);
+            room -= kept;
             lines.emplace_back();
-            for (const auto& point : points) {
-                if (point.size() < 2) return;
+            for (const auto& point : points | std::views::drop(points.size() - kept)) {
                 lines.back().push_back(glm::clamp(Vec2(point[0], point[1]), -1.f, 1.f));
             }
         }
         _lines->DestroyChildrenNow();
-        for (auto& line : lines) stroke.Instantiate(_lines)->Get<Polyline>().points = std::move(line);
+        for (auto& line : lines | std::views::reverse)
+            stroke.Instantiate(_lines)->Get<Polyline>().points = std::move(line);
     }
 
     Ref<input::QRCodePanel> _player_qrcode_panel;
     Ref<Button> _button_quit_double_mode;
     Sheet sheet_;
+    /// The newest drawing for this sheet since the end of the last frame.
+    std::optional<std::string> undrawn_;
     std::optional<std::string> shared_steps_;
 };
 
