@@ -6,7 +6,10 @@
 #include <netinet/tcp.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <deque>
@@ -18,8 +21,10 @@
 #include "engine/base/descriptor.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "server/listener.h"
 #include "server/server.h"
+#include "server/testing/scan_qr.h"
 
 namespace littlesums {
 namespace {
@@ -256,6 +261,10 @@ TEST_F(HostileClientsTest, RequestsFramedAmbiguouslyAreRefusedAndEndTheirConnect
          "POST /ott/v1/login HTTP/1.1\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "400"},
         {"a body too large, waiting to be told to send it",
          "POST /ott/v1/login HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 5000000\r\n\r\n", "413"},
+        {"a coding after the chunks",
+         "POST /ott/v1/login HTTP/1.1\r\nTransfer-Encoding: chunked, identity\r\n\r\n2\r\n{}\r\n0\r\n\r\n", "400"},
+        {"a coding that only looks like chunks",
+         "POST /ott/v1/login HTTP/1.1\r\nTransfer-Encoding: xchunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", "400"},
     };
     for (const auto& [what, request, status] : cases) {
         SCOPED_TRACE(what);
@@ -289,6 +298,118 @@ TEST_F(HostileClientsTest, ChunkedTrailersThatNeverEndAreCutShort) {
     EXPECT_LT(sent, 4u << 20);
     device.ReceiveAll();
     EXPECT_TRUE(device.Ended());
+}
+
+TEST_F(HostileClientsTest, RequestsPastWhatTheParserHoldsEndOnlyTheirConnection) {
+    const std::string chunked = "POST /ott/v1/login HTTP/1.1\r\nHost: tv\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const std::string wide(65534, 'w');
+    // Past 64 KiB in all.
+    std::string many;
+    for (int i = 0; i < 8000; ++i) many += fmt::format("X-{}: y\r\n", i);
+    const std::pair<const char*, std::string> cases[] = {
+        {"a trailer field's value", chunked + "2\r\n{}\r\n0\r\nX-Trailer: " + wide + "\r\n\r\n"},
+        {"a trailer field's name", chunked + "2\r\n{}\r\n0\r\n" + wide + ": t\r\n\r\n"},
+        {"many trailer fields", chunked + "2\r\n{}\r\n0\r\n" + many + "\r\n"},
+        {"a chunk extension", chunked + "2;" + std::string(200'000, 'e') + "\r\n{}\r\n0\r\n\r\n"},
+        {"a head field", "GET /content/ott/digits HTTP/1.1\r\nX-Head: " + wide + "\r\n\r\n"},
+        {"many head fields", "GET /content/ott/digits HTTP/1.1\r\n" + many + "\r\n"},
+    };
+    for (const bool secure : {false, true}) {
+        SCOPED_TRACE(secure ? "TLS" : "plain");
+        if (secure) UseTls();
+        const Server server(options);
+        std::vector<int> ports = {PortOf(server.Url())};
+        if (!secure) {
+            // The port that a QR login opens for the phone's confirmation page.
+            Device tv("127.0.0.3", ports[0]);
+            tv.Send(Post("/ott/v1/get_wxpublic_code", json::object()));
+            const json code = json::parse(BodyOf(tv.ReceiveAll(), "200"));
+            Device picture("127.0.0.3", ports[0]);
+            picture.Send(Post("/ott/v1/proxy", code));
+            const std::string link = ScanQr(BodyOf(picture.ReceiveAll(), "200"));
+            ASSERT_THAT(link, HasSubstr("/confirm/"));
+            ports.push_back(PortOf(link.substr(0, link.find("/confirm/"))));
+        }
+        for (const int port : ports) {
+            for (const auto& [what, request] : cases) {
+                SCOPED_TRACE(fmt::format("{} on port {}", what, port));
+                Device device("127.0.0.2", port, Tls());
+                device.Send(request);
+                const std::string reply = device.ReceiveAll();
+                EXPECT_TRUE(reply.starts_with("HTTP/1.1 4")) << reply.substr(0, 200);
+                EXPECT_EQ(Count(reply, "HTTP/1.1 "), 1) << reply.substr(0, 200);
+                EXPECT_TRUE(device.Ended());
+                // Another device is still answered.
+                Device other("127.0.0.3", port, Tls());
+                other.Send("GET /content/ott/digits HTTP/1.1\r\nConnection: close\r\n\r\n");
+                EXPECT_TRUE(other.ReceiveAll().starts_with("HTTP/1.1 ")) << "the server has gone";
+            }
+        }
+    }
+}
+
+TEST_F(HostileClientsTest, DownloadsThatAreNeverReadLeaveFilesForEveryoneElse) {
+    // The server runs in a child, under a service's low limit on open files, and the devices here.
+    rlimit given{};
+    getrlimit(RLIMIT_NOFILE, &given);
+    const rlimit low{.rlim_cur = std::min<rlim_t>(256, given.rlim_max),
+                     .rlim_max = std::min<rlim_t>(640, given.rlim_max)};
+    int to_parent[2], to_child[2];
+    ASSERT_EQ(pipe(to_parent), 0);
+    ASSERT_EQ(pipe(to_child), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(to_parent[0]);
+        close(to_child[1]);
+        std::string report = "0 0 failed";
+        try {
+            setrlimit(RLIMIT_NOFILE, &low);
+            const engine::Log::Capture log;
+            const Server server(options);
+            rlimit now{};
+            getrlimit(RLIMIT_NOFILE, &now);
+            report =
+                fmt::format("{} {} {}", PortOf(server.Url()), now.rlim_cur, log.Has("open files") ? "told" : "silent");
+            (void)!write(to_parent[1], report.data(), report.size());
+            close(to_parent[1]);
+            char end = 0;
+            (void)!read(to_child[0], &end, 1);  // Until the devices are done.
+        } catch (const std::exception&) {
+            (void)!write(to_parent[1], report.data(), report.size());
+            _exit(1);
+        }
+        _exit(0);
+    }
+    close(to_parent[1]);
+    close(to_child[0]);
+    auto end_child = [&, ended = false]() mutable {
+        if (std::exchange(ended, true)) return;
+        close(to_child[1]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    };
+    const std::shared_ptr<void> ends(nullptr, [&](void*) { end_child(); });
+    char report[64] = {};
+    (void)!read(to_parent[0], report, sizeof report - 1);
+    close(to_parent[0]);
+    int port = 0, soft = 0;
+    char told[8] = {};
+    ASSERT_EQ(std::sscanf(report, "%d %d %7s", &port, &soft, told), 3) << report;
+    EXPECT_EQ(static_cast<rlim_t>(soft), low.rlim_max) << "the soft limit was not raised to the hard one";
+    EXPECT_STREQ(told, "told") << "no word in the log that the limit is low";
+
+    // 17 devices hold 32 downloads each, which they never read: with a file each, more than the limit allows.
+    std::vector<Device> held;
+    for (int i = 0; i < 17 * 32; ++i) {
+        held.emplace_back(fmt::format("127.0.2.{}", i % 17 + 1), port, nullptr, 4096);
+        held.back().Send("GET /content/ott/video.mp4 HTTP/1.1\r\n\r\n");
+    }
+    std::this_thread::sleep_for(200ms);
+    for (int i = 0; i < 2; ++i) LogInAndDownload("127.0.0.3", port);
+    held.clear();
+    end_child();
 }
 
 TEST_F(HostileClientsTest, AFloodFromOneDeviceLeavesAnotherDevicesRequestsAlone) {

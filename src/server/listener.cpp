@@ -24,6 +24,7 @@
 #include "engine/base/descriptor.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "server/peers.h"
 
 namespace littlesums::server {
 namespace {
@@ -131,30 +132,15 @@ std::optional<std::string> Inflate(const std::string& packed, size_t most, bool&
 
 }  // namespace
 
-/// One client's connection: the state of the request or reply under way is in its own object, and only one of the
-/// I/O threads works on it at a time.
-class Connection : public std::enable_shared_from_this<Connection> {
-public:
-    virtual ~Connection() = default;
-    /// Ends it. Safe from any thread.
-    virtual void Cut() = 0;
-    virtual void Start() = 0;
-};
-
 struct Listener::Parts {
     Parts(const ConnectionLimits& limits, Handler handler, Quick quick, bool secure)
         : limits(limits),
           handler(std::move(handler)),
           quick(std::move(quick)),
           secure(secure),
-          tls(net::ssl::context::tls_server) {}
+          tls(net::ssl::context::tls_server),
+          peers(limits) {}
 
-    /// Takes in a new connection, pushing out its address's oldest, or the oldest waiting of all, to make room.
-    /// False when the listener stops.
-    bool Admit(uint64_t id, const std::shared_ptr<Connection>& connection, const std::string& peer);
-    /// Between requests and while one arrives, a connection waits; while it is answered, it does not.
-    void SetWaiting(uint64_t id, bool waiting);
-    void Forget(uint64_t id);
     void Accept();
     void Welcome(tcp::socket socket);
 
@@ -163,18 +149,7 @@ struct Listener::Parts {
     const Quick quick;
     const bool secure;
     net::ssl::context tls;
-    std::atomic<int64_t> buffered = 0;  ///< Of requests not whole yet, over all connections.
-
-    struct Entry {
-        std::weak_ptr<Connection> connection;
-        std::string peer;
-        Clock::time_point since;
-        bool waiting = true, cut = false;
-    };
-    std::mutex mutex;
-    bool stopping = false;
-    uint64_t next_id = 0;
-    std::unordered_map<uint64_t, Entry> open;
+    Peers peers;
 
     // Declared after what the connections use, so that they go first. Each I/O thread has its own context, and a
     // connection stays on one, so that none waits for another's lock.
@@ -192,7 +167,8 @@ struct Listener::Parts {
 
 namespace {
 
-/// Speaks HTTP over `Stream`: a beast::tcp_stream, or TLS over one.
+/// Speaks HTTP over `Stream`: a beast::tcp_stream, or TLS over one. The state of the request or reply under way is
+/// in this object, and only one of the I/O threads works on it at a time.
 template <class Stream>
 class Session final : public Connection {
 public:
@@ -204,10 +180,7 @@ public:
           buffer_(parts.limits.max_head + kReadBytes),
           timer_(Lowest().get_executor()) {}
 
-    ~Session() override {
-        Hold(0);
-        parts_.Forget(id_);
-    }
+    ~Session() override { parts_.peers.Forget(id_); }
 
     void Start() override {
         if constexpr (kSecure) {
@@ -232,7 +205,7 @@ private:
     beast::tcp_stream& Lowest() { return beast::get_lowest_layer(stream_); }
 
     void WaitForRequest() {
-        parts_.SetWaiting(id_, true);
+        parts_.peers.SetWaiting(id_, true);
         // A request that follows another may have come with it.
         if (buffer_.size() > 0) return ReadHead();
         Lowest().expires_after(parts_.limits.idle_time);
@@ -248,38 +221,69 @@ private:
         parser_.emplace();
         parser_->header_limit(static_cast<uint32_t>(parts_.limits.max_head));
         parser_->body_limit(parts_.limits.max_body);
-        http::async_read_header(stream_, buffer_, *parser_, [self = Self()](const error_code& error, size_t) {
-            if (error) return self->Refuse(error);
-            if (!self->Hold(self->buffer_.size())) return self->Refuse(kServiceUnavailable);
-            const auto& head = self->parser_->get();
-            if (beast::iequals(head[http::field::expect], "100-continue") && !self->parser_->is_done()) {
-                return net::async_write(self->stream_, net::buffer(kContinue, sizeof kContinue - 1),
-                                        [self](const error_code& error, size_t) {
-                                            if (error) return self->Close();
-                                            self->ReadBody();
-                                        });
-            }
-            self->ReadBody();
-        });
+        head_read_ = 0;
+        Parse();
     }
 
-    void ReadBody() {
+    /// Gives the parser what has come, and reads more until the request is whole. The parser throws for a field
+    /// longer than it can hold, in a head or in chunk trailers: that request is refused as malformed. It bounds
+    /// each field of a head, not all of them, and lets go of those it has read: the bound on the whole is kept here.
+    void Parse() {
         if (parser_->is_done()) return Dispatch();
-        http::async_read_some(stream_, buffer_, *parser_, [self = Self()](const error_code& error, size_t) {
-            if (error) return self->Refuse(error);
-            if (!self->Hold(self->buffer_.size() + self->parser_->get().body().size())) {
-                return self->Refuse(kServiceUnavailable);
+        for (;;) {
+            const bool had_head = parser_->is_header_done();
+            error_code error;
+            size_t used = 0;
+            try {
+                used = parser_->put(buffer_.data(), error);
+            } catch (const std::exception&) {
+                return Refuse(kBadRequest);
             }
-            self->ReadBody();
+            buffer_.consume(used);
+            if (!had_head) head_read_ += used;
+            if (error == http::error::need_more) break;
+            if (error) return Refuse(error);
+            if (!had_head && parser_->is_header_done()) return HeadDone();
+            if (parser_->is_done()) return Dispatch();
+            if (used == 0 || buffer_.size() == 0) break;
+        }
+        if (!parser_->is_header_done() && head_read_ + buffer_.size() >= parts_.limits.max_head) {
+            return Refuse(kBadRequest);
+        }
+        if (!Hold(buffer_.size() + parser_->get().body().size())) return Refuse(kServiceUnavailable);
+        const size_t room = std::min(kReadBytes, buffer_.max_size() - buffer_.size());
+        if (room == 0) return Refuse(kBadRequest);
+        stream_.async_read_some(buffer_.prepare(room), [self = Self()](const error_code& error, size_t count) {
+            self->buffer_.commit(count);
+            // A client that went, or was too slow, is not answered.
+            if (error) return self->Close();
+            self->Parse();
         });
     }
 
-    /// Counts what this connection holds of requests not yet whole; false when all of them hold too much.
+    void HeadDone() {
+        const auto& head = parser_->get();
+        // Chunks must be the last coding, or where the body ends is unknown.
+        if (head.find(http::field::transfer_encoding) != head.end() && !parser_->chunked()) {
+            return Refuse(kBadRequest);
+        }
+        if (!Hold(buffer_.size())) return Refuse(kServiceUnavailable);
+        parser_->eager(true);
+        if (beast::iequals(head[http::field::expect], "100-continue") && !parser_->is_done()) {
+            return net::async_write(stream_, net::buffer(kContinue, sizeof kContinue - 1),
+                                    [self = Self()](const error_code& error, size_t) {
+                                        if (error) return self->Close();
+                                        self->Parse();
+                                    });
+        }
+        Parse();
+    }
+
+    /// Counts what this connection holds of requests not yet whole; false when it may hold no more.
     bool Hold(size_t bytes) {
-        const auto now = static_cast<int64_t>(bytes);
-        const int64_t total = parts_.buffered += now - held_;
-        held_ = now;
-        return total <= static_cast<int64_t>(parts_.limits.buffered);
+        if (bytes == held_) return true;  // As for most requests, which come whole.
+        held_ = bytes;
+        return parts_.peers.Hold(id_, bytes);
     }
 
     void Refuse(const error_code& error) {
@@ -301,7 +305,7 @@ private:
 
     void Dispatch() {
         Hold(0);
-        parts_.SetWaiting(id_, false);
+        parts_.peers.SetWaiting(id_, false);
         auto& message = parser_->get();
         head_only_ = message.method() == http::verb::head;
         keep_ = message.keep_alive() && ++answered_ < parts_.limits.requests_per_connection;
@@ -531,7 +535,8 @@ private:
     Stream stream_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
-    int64_t held_ = 0;
+    size_t head_read_ = 0;  ///< Of the head under way, what the parser has taken.
+    size_t held_ = 0;       ///< As last counted.
     size_t answered_ = 0;
     bool keep_ = false, head_only_ = false, refused_ = false, corked_ = false;
 
@@ -545,48 +550,6 @@ private:
 };
 
 }  // namespace
-
-bool Listener::Parts::Admit(uint64_t id, const std::shared_ptr<Connection>& connection, const std::string& peer) {
-    std::vector<std::shared_ptr<Connection>> pushed_out;
-    {
-        std::lock_guard lock(mutex);
-        if (stopping) return false;
-        const auto now = Clock::now();
-        // The oldest of those that `matches` takes, the waiting before the others.
-        const auto make_way = [&](size_t most, auto matches) {
-            Entry* oldest = nullptr;
-            size_t count = 0;
-            for (auto& [_, entry] : open) {
-                if (entry.cut || !matches(entry)) continue;
-                ++count;
-                if (!oldest || std::tie(oldest->waiting, entry.since) > std::tie(entry.waiting, oldest->since)) {
-                    oldest = &entry;
-                }
-            }
-            if (count < most || !oldest) return;
-            oldest->cut = true;
-            if (auto pushed = oldest->connection.lock()) pushed_out.push_back(std::move(pushed));
-        };
-        make_way(limits.per_address, [&](const Entry& entry) { return entry.peer == peer; });
-        make_way(limits.waiting, [](const Entry& entry) { return entry.waiting; });
-        open.emplace(id, Entry{connection, peer, now});
-    }
-    for (const auto& pushed : pushed_out) pushed->Cut();
-    return true;
-}
-
-void Listener::Parts::SetWaiting(uint64_t id, bool waiting) {
-    std::lock_guard lock(mutex);
-    if (const auto found = open.find(id); found != open.end()) {
-        found->second.waiting = waiting;
-        if (waiting) found->second.since = Clock::now();
-    }
-}
-
-void Listener::Parts::Forget(uint64_t id) {
-    std::lock_guard lock(mutex);
-    open.erase(id);
-}
 
 void Listener::Parts::Accept() {
     acceptor->async_wait(tcp::acceptor::wait_read, [this](const error_code& error) {
@@ -628,11 +591,7 @@ void Listener::Parts::Welcome(tcp::socket socket) {
     const auto remote = socket.remote_endpoint(error);
     if (error) return;
     std::string peer = AddressText(remote.address());
-    uint64_t id = 0;
-    {
-        std::lock_guard lock(mutex);
-        id = next_id++;
-    }
+    const uint64_t id = peers.NextId();
     std::shared_ptr<Connection> connection;
     if (secure) {
         connection = std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(
@@ -641,7 +600,7 @@ void Listener::Parts::Welcome(tcp::socket socket) {
         connection =
             std::make_shared<Session<beast::tcp_stream>>(*this, id, peer, beast::tcp_stream(std::move(socket)));
     }
-    if (Admit(id, connection, peer)) connection->Start();
+    if (peers.Admit(id, connection, peer)) connection->Start();
 }
 
 namespace {
@@ -657,15 +616,26 @@ void LoadTls(const Listener::Address& address, net::ssl::context& context) {
     }
 }
 
+unsigned IoThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMostIoThreads); }
+
+/// `limits`, with room for as many connections as the open files allow when it gives no number, and the other caps
+/// no larger.
+ConnectionLimits Fitted(ConnectionLimits limits) {
+    if (limits.open == 0) limits.open = ConnectionsThatFit(IoThreads());
+    limits.per_address = std::min(limits.per_address, limits.open);
+    limits.waiting = std::min(limits.waiting, limits.open);
+    return limits;
+}
+
 }  // namespace
 
 Listener::Listener(const Address& address, const ConnectionLimits& limits, Handler handler, Quick quick)
-    : parts_(std::make_shared<Parts>(limits, std::move(handler), std::move(quick), !address.cert_file.empty())),
+    : parts_(std::make_shared<Parts>(Fitted(limits), std::move(handler), std::move(quick), !address.cert_file.empty())),
       scheme_(parts_->secure ? "https" : "http") {
     if (parts_->secure) LoadTls(address, parts_->tls);
     error_code error;
     const tcp::endpoint endpoint(net::ip::make_address(address.host, error), static_cast<uint16_t>(address.port));
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostIoThreads);
+    const unsigned threads = IoThreads();
     for (unsigned i = 0; i < threads; ++i) parts_->contexts.push_back(std::make_unique<Parts::Context>());
     auto& acceptor = parts_->acceptor.emplace(parts_->contexts[0]->io);
     parts_->retry.emplace(parts_->contexts[0]->io);
@@ -691,20 +661,21 @@ Listener::Listener(const Address& address, const ConnectionLimits& limits, Handl
             sigemptyset(&pipe);
             sigaddset(&pipe, SIGPIPE);
             pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
-            io.run();
+            // What a callback throws ends its connection, whose last owner it was, and no other.
+            for (;;) {
+                try {
+                    io.run();
+                    return;
+                } catch (const std::exception& error) {
+                    engine::Log::Error("a connection ended on {}", error.what());
+                }
+            }
         });
     }
 }
 
 Listener::~Listener() {
-    std::vector<std::shared_ptr<Connection>> open;
-    {
-        std::lock_guard lock(parts_->mutex);
-        parts_->stopping = true;
-        for (const auto& [_, entry] : parts_->open) {
-            if (auto connection = entry.connection.lock()) open.push_back(std::move(connection));
-        }
-    }
+    std::vector<std::shared_ptr<Connection>> open = parts_->peers.Stop();
     net::post(parts_->contexts[0]->io, [parts = parts_.get()] {
         error_code ignored;
         parts->acceptor->close(ignored);

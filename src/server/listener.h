@@ -21,10 +21,15 @@ struct ConnectionLimits {
     size_t requests_per_connection = 100;
     /// Connections open from one address; beyond, its own that has waited longest makes way.
     size_t per_address = 32;
+    /// Bytes of requests not yet whole from one address; beyond, its request gets 503.
+    size_t buffered_per_address = 16 << 20;
     /// The last lines, over all addresses: connections waiting for a request, beyond which the one that has waited
-    /// longest makes way, and bytes of requests not yet whole, beyond which a request gets 503.
+    /// longest makes way; bytes of requests not yet whole, beyond which the address that holds the most makes way;
+    /// and connections open, beyond which the oldest of the address with the most makes way. 0 for `open` leaves
+    /// room for as many as the limit on open files allows, once raised; the caps above are kept below it.
     size_t waiting = 512;
     size_t buffered = 64 << 20;
+    size_t open = 0;
 };
 
 /// Reads and writes on a few threads of its own without waiting for any client, and calls the handler on a small

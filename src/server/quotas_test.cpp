@@ -364,6 +364,53 @@ TEST_F(DevicesTest, TheQrPictureHoldsUpNoOtherRoute) {
     EXPECT_LT(page, drawing) << "the confirmation page waited for pictures";
 }
 
+TEST_F(DevicesTest, UnfinishedBodiesPushOutOnlyTheirOwnAddresssRequests) {
+    Device tv(kTv);
+    const std::string session = std::get<json>(PhoneLogIn(tv, "13800000000"))["session_token"];
+    const json value = {
+        {"session_token", session}, {"app_tag", "KAT1"}, {"key", "k"}, {"data", std::string(2000, '3')}};
+
+    // Bodies kept under way and never ended, each on a connection of its own, fill all but 1,000 bytes of what the
+    // server buffers for all (the heads are read and let go): from one device, then from eight.
+    for (const auto [devices, each] : {std::pair(1, 17), std::pair(8, 4)}) {
+        SCOPED_TRACE(fmt::format("{} devices", devices));
+        const size_t share = ((64 << 20) - 1000) / (devices * each);
+        const std::string head = "POST /ott/v1/set_key_data HTTP/1.1\r\nContent-Length: 4000000\r\n\r\n";
+        const std::string request = head + std::string(share, '3');
+        std::vector<std::unique_ptr<engine::Descriptor>> unfinished;
+        for (int i = 0; i < each; ++i) {
+            for (int device = 0; device < devices; ++device) {
+                auto& socket = *unfinished.emplace_back(
+                    std::make_unique<engine::Descriptor>(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)));
+                sockaddr_in source{.sin_family = AF_INET}, server{.sin_family = AF_INET, .sin_port = htons(port)};
+                inet_pton(AF_INET, fmt::format("127.0.1.{}", device + 1).c_str(), &source.sin_addr);
+                inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+                ASSERT_EQ(bind(*socket, reinterpret_cast<sockaddr*>(&source), sizeof source), 0);
+                ASSERT_EQ(connect(*socket, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
+                send(*socket, request.data(), request.size(), MSG_NOSIGNAL);
+            }
+        }
+        // The server reads them all within moments; past a device's share, it is told so.
+        int refused = 0;
+        std::vector<bool> told(unfinished.size());
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < (devices == 1 && refused < 13 ? 2s : 300ms)) {
+            std::this_thread::sleep_for(20ms);
+            for (size_t i = 0; i < unfinished.size(); ++i) {
+                char reply[13] = {};
+                if (!told[i] && recv(**unfinished[i], reply, 12, MSG_DONTWAIT) == 12) {
+                    told[i] = true;
+                    refused += std::string_view(reply) == "HTTP/1.1 503";
+                }
+            }
+        }
+        if (devices == 1) EXPECT_GE(refused, 13) << "the device past its share, which keeps four";
+        int stored = 0;
+        for (int i = 0; i < 85; ++i) stored += tv.Post(port, "/ott/v1/set_key_data", value.dump()).status == 200;
+        EXPECT_EQ(stored, 85);
+    }
+}
+
 TEST_F(DevicesTest, ARefusedValueLogsOnlyTheStartOfItsKey) {
     Device tv(kTv);
     const std::string session = std::get<json>(PhoneLogIn(tv, "13800000000"))["session_token"];

@@ -17,6 +17,7 @@ namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr char kAllAddresses[] = "0.0.0.0";
+constexpr size_t kLanConnections = 64;
 
 /// A content file is only looked up; a thread that sends files waits for nothing else.
 bool IsContentFile(const Request& request) { return !request.post && request.path.starts_with("/content/"); }
@@ -39,7 +40,8 @@ struct Server::Parts {
     std::string OpenLanPage() {
         std::lock_guard lock(lan_mutex);
         if (!lan_listener) {
-            lan_listener.emplace(Listener::Address{kAllAddresses},
+            // It sends no files, and the main listener leaves room for its few connections.
+            lan_listener.emplace(Listener::Address{kAllAddresses}, ConnectionLimits{.open = kLanConnections},
                                  [this](const Request& request) { return routes.AnswerPhone(request); });
         }
         // Looked up for each code: the TV may have joined a network since the last one.
