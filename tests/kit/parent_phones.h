@@ -72,13 +72,19 @@ public:
     /// How long a frame of the app takes at most while the browser works: the app goes on at about real speed.
     int pace_ms = 20;
 
-    json Open() { return Do("open " + app_.Phone().value()); }
+    json Open() { return Do("open " + Tv()); }
     /// Puts the test's own link in front of the TV, and gives its address.
-    std::string Link() { return Do("link " + app_.Phone().value())["address"]; }
+    std::string Link() { return Do("link " + Tv())["address"]; }
     json Until(const std::string& state) { return Do("until " + state); }
     void Shot(const std::string& name) { Do("shot " + name); }
 
 private:
+    /// The phone server's address. Only a game that offers play-together listens for phones.
+    std::string Tv() const {
+        if (const auto address = app_.Phone()) return *address;
+        throw engine::Error("{} offers no play-together: no phone server listens", app_.Scene());
+    }
+
     drive::Driver& app_;
     pid_t pid_;
     int in_, out_;
