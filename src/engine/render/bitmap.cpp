@@ -25,12 +25,15 @@ Bitmap DecodePng(std::string_view bytes, std::string_view name) {
     throw Error("the picture {} is damaged: {}", name, PNG_IMAGE_FAILED(image) ? image.message : "it is too large");
 }
 
+/// By the JPEG decoder alone: SDL_image's typed loader sniffs the bytes and would hand a file that only begins like a
+/// JPEG to whichever of its decoders claims the rest.
 Bitmap DecodeJpeg(std::string_view bytes, std::string_view name) {
     // Once, because setting the decoder up is not safe from several threads.
     [[maybe_unused]] static const int decoder = IMG_Init(IMG_INIT_JPG);
 
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const SurfaceHandle surface(IMG_LoadTyped_RW(stream, /*freesrc=*/1, "JPG"));
+    const std::unique_ptr<SDL_RWops, SdlDeleter<SDL_RWclose>> stream(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    const SurfaceHandle surface(stream ? IMG_LoadJPG_RW(stream.get()) : nullptr);
     if (!surface) throw Error("the picture {} is damaged: {}", name, SDL_GetError());
     return ToBitmap(*surface);
 }
@@ -53,7 +56,9 @@ Bitmap ToBitmap(SDL_Surface& surface) {
 }
 
 Bitmap Bitmap::Decode(std::string_view bytes, std::string_view name) {
-    return bytes.starts_with("\xFF\xD8\xFF") ? DecodeJpeg(bytes, name) : DecodePng(bytes, name);
+    if (bytes.starts_with("\xFF\xD8\xFF")) return DecodeJpeg(bytes, name);
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return DecodePng(bytes, name);
+    throw Error("the picture {} is neither a PNG nor a JPEG file", name);
 }
 
 std::string Bitmap::EncodePng() const {

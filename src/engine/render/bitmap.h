@@ -26,7 +26,7 @@ struct Bitmap {
     Bitmap(int width, int height, Pixel fill = {})
         : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 
-    /// From a PNG or JPEG file's bytes. Damaged ones throw an Error that gives `name`.
+    /// From a PNG or JPEG file's bytes, each by its own decoder alone. Others throw an Error that gives `name`.
     static Bitmap Decode(std::string_view bytes, std::string_view name);
     std::string EncodePng() const;
 

@@ -1,8 +1,12 @@
 #include "engine/scene/scene_file.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/assets/archive.h"
 #include "engine/audio/clip.h"
@@ -24,6 +28,25 @@ struct Built {
 };
 using BuiltById = std::unordered_map<int, Built>;
 
+/// The library would cast a number of another kind to T, which is undefined for one outside T's range (1e44 to an int).
+template <class T>
+T Whole(const Json& json) {
+    std::optional<int64_t> whole;
+    if (json.is_number_unsigned()) {
+        if (std::in_range<int64_t>(json.get<uint64_t>())) whole = static_cast<int64_t>(json.get<uint64_t>());
+    } else if (json.is_number_integer()) {
+        whole = json.get<int64_t>();
+    } else if (json.is_number_float()) {
+        const double number = json.get<double>();
+        if (std::trunc(number) == number && std::abs(number) < 0x1p62) whole = static_cast<int64_t>(number);
+    }
+    if (!whole || !std::in_range<T>(*whole)) {
+        throw Error("expected a whole number from {} to {}, not {}", std::numeric_limits<T>::min(),
+                    std::numeric_limits<T>::max(), json.dump());
+    }
+    return static_cast<T>(*whole);
+}
+
 const Json& ListOf(const Json& object, const char* key) {
     static const Json kEmpty = Json::array();
     const auto found = object.find(key);
@@ -43,7 +66,7 @@ struct SceneData {
 
     void Index(const Json& nodes) {
         for (const Json& node : nodes) {
-            described[node.at("id").get<int>()] = &node;
+            described[Whole<int>(node.at("id"))] = &node;
             Index(ListOf(node, "children"));
         }
     }
@@ -75,8 +98,8 @@ public:
     }
 
     const Built& Lookup(const Json& id) const {
-        const auto own = built_.find(id.get<int>());
-        return own != built_.end() ? own->second : scene->built.at(id.get<int>());
+        const auto own = built_.find(Whole<int>(id));
+        return own != built_.end() ? own->second : scene->built.at(Whole<int>(id));
     }
 
     const std::shared_ptr<SceneData> scene;
@@ -100,7 +123,7 @@ private:
         node->SetActive(description.value("active", true));
         node->blueprint_ = std::make_shared<Blueprint>(scene, &description);
 
-        Built& built = built_[description.at("id").get<int>()] = {node};
+        Built& built = built_[Whole<int>(description.at("id"))] = {node};
         for (const Json& component : ListOf(description, "components")) {
             const auto name = component.at("type").get<std::string>();
             const TypeInfo* type = TypeInfo::Named(name);
@@ -170,7 +193,7 @@ const Json& JsonOf(const void* data) { return *static_cast<const Json*>(data); }
 }  // namespace
 
 void FieldValue::Read(bool& value) const { JsonOf(data_).get_to(value); }
-void FieldValue::Read(int& value) const { JsonOf(data_).get_to(value); }
+void FieldValue::Read(int& value) const { value = Whole<int>(JsonOf(data_)); }
 void FieldValue::Read(float& value) const { JsonOf(data_).get_to(value); }
 void FieldValue::Read(std::string& value) const { JsonOf(data_).get_to(value); }
 
@@ -191,23 +214,23 @@ void FieldValue::Read(Ref<Node>& value) const {
 
 void FieldValue::Read(Ref<Component>& value) const {
     const Json& json = JsonOf(data_);
-    value = json.is_null() ? nullptr : builder_->Lookup(json.at(0)).components.at(json.at(1).get<size_t>());
+    value = json.is_null() ? nullptr : builder_->Lookup(json.at(0)).components.at(Whole<size_t>(json.at(1)));
 }
 
 void FieldValue::Read(PicturePtr& value) const {
     const Json& json = JsonOf(data_);
-    value = json.is_null() ? nullptr : builder_->scene->pictures.at(json.get<size_t>());
+    value = json.is_null() ? nullptr : builder_->scene->pictures.at(Whole<size_t>(json));
 }
 
 void FieldValue::Read(ClipPtr& value) const {
     const Json& json = JsonOf(data_);
-    value = json.is_null() ? nullptr : builder_->scene->sounds.at(json.get<size_t>());
+    value = json.is_null() ? nullptr : builder_->scene->sounds.at(Whole<size_t>(json));
 }
 
 void FieldValue::Read(Template& value) const {
     const Json& json = JsonOf(data_);
     if (json.is_null()) return;
-    value = Template(std::make_shared<Blueprint>(builder_->scene, builder_->scene->described.at(json.get<int>())));
+    value = Template(std::make_shared<Blueprint>(builder_->scene, builder_->scene->described.at(Whole<int>(json))));
 }
 
 void FieldValue::ReadRecord(const TypeInfo& type, void* record) const {

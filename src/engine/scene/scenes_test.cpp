@@ -66,6 +66,10 @@ TEST_F(ScenesTest, DamageIsReportedOnceWithItsName) {
              {"scene.json", "engine.Toggle", "Gone", "sample.ab: Stage/lamp: unknown component Gone"},
              {"scene.json", "\"picture\": 0", "\"picture\": 7", "sample.ab: Stage/button: engine.Image"},
              {"scene.json", "[4, 0]", "[99, 0]", "sample.ab: Stage/button: engine.Button"},
+             // A whole number that a cast could not give: undefined out of range, and silently cut short in it.
+             {"scene.json", "\"property\": 1", "\"property\": 1e44", "sample.ab: Stage/lamp: engine.Animator"},
+             {"scene.json", "\"property\": 1", "\"property\": 1.5", "sample.ab: Stage/lamp: engine.Animator"},
+             {"scene.json", "\"picture\": 0", "\"picture\": -1", "sample.ab: Stage/button: engine.Image"},
              {"scene.json", "\"sounds\": []", "\"sounds\": [\"dot.png\"]", "dot.png"},
              {"dot.png", "PNG", "GIF", "dot"},
              {"dot.png", "IDAT", "JUNK", "dot"},

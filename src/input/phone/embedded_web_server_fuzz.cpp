@@ -3,6 +3,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <thread>
 
@@ -31,15 +33,24 @@ public:
         address_.sin_port = htons(server->OpenPort());
     }
 
+    // libFuzzer's timer interrupts calls that wait, so those that fail with EINTR are made again.
     std::string Ask(const std::string& request) {
         const Descriptor peer(socket(AF_INET, SOCK_STREAM, 0));
-        if (connect(*peer, reinterpret_cast<const sockaddr*>(&address_), sizeof address_) != 0) std::abort();
-        send(*peer, request.data(), request.size(), MSG_NOSIGNAL);
+        while (connect(*peer, reinterpret_cast<const sockaddr*>(&address_), sizeof address_) != 0) {
+            // After an interrupted connect the connection goes on: the next call waits for it, or finds it made.
+            if (errno == EISCONN) break;
+            if (errno != EINTR && errno != EALREADY) std::abort();
+        }
+        for (size_t sent = 0; sent < request.size();) {
+            const ssize_t count = send(*peer, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+            if (count < 0 && errno != EINTR) break;  // The server may close before it has read it all.
+            sent += std::max<ssize_t>(count, 0);
+        }
         shutdown(*peer, SHUT_WR);
         for (std::string reply;; runtime_.Frame(0)) {
             char bytes[4096];
             const ssize_t count = recv(*peer, bytes, sizeof bytes, MSG_DONTWAIT);
-            if (count == 0 || (count < 0 && errno != EAGAIN)) return reply;
+            if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR)) return reply;
             if (count > 0) reply.append(bytes, count);
             std::this_thread::yield();
         }

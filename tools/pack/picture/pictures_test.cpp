@@ -7,6 +7,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/render/bitmap.h"
 #include "pack/picture/makers/makers.h"
 
 namespace pack {
@@ -123,6 +124,14 @@ TEST_F(PicturesTest, OwnDrawingsEmbedOthersAndKeepTheirIdsApart) {
     EXPECT_EQ(PixelAt(flag, 25, 25), kBlue);
     EXPECT_EQ(PixelAt(flag, 75, 25), kRed);
     EXPECT_EQ(PixelAt(flag, 50, 75), (Color{0, 0, 255, 128}));
+}
+
+TEST_F(PicturesTest, TheAppReadsThePixelsThatWereDrawn) {
+    const Drawing apple = Compose("{art: apple, size: 120}");
+    const Raster drawn = Render(apple, int(apple.width), int(apple.height));
+    const engine::Bitmap read = engine::Bitmap::Decode(RenderPng(apple), "apple.png");
+    ASSERT_EQ(std::tie(read.width, read.height), std::tie(drawn.width, drawn.height));
+    EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(read.pixels.data()), read.pixels.size() * 4), drawn.rgba);
 }
 
 TEST_F(PicturesTest, SizesAndNineSliceBorders) {

@@ -1,0 +1,70 @@
+#include "engine/render/bitmap.h"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/error.h"
+#include "engine/render/sdl.h"
+
+namespace engine {
+namespace {
+
+using ::testing::HasSubstr;
+
+/// Two colours side by side, large enough that JPEG's blocks keep them apart.
+Bitmap TwoColours() {
+    Bitmap bitmap(32, 16, {255, 201, 60, 255});
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 16; x < bitmap.width; ++x) bitmap.At(x, y) = {77, 181, 240, 255};
+    }
+    return bitmap;
+}
+
+std::string EncodeJpeg(const Bitmap& bitmap) {
+    const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()),
+                                                                   bitmap.width, bitmap.height, 32, bitmap.width * 4,
+                                                                   SDL_PIXELFORMAT_RGBA32));
+    char buffer[16384];
+    const std::unique_ptr<SDL_RWops, SdlDeleter<SDL_RWclose>> sink(SDL_RWFromMem(buffer, sizeof buffer));
+    if (!surface || !sink || IMG_SaveJPG_RW(surface.get(), sink.get(), 0, 95) != 0) {
+        throw Error("cannot encode a JPEG: {}", SDL_GetError());
+    }
+    return {buffer, static_cast<size_t>(SDL_RWtell(sink.get()))};
+}
+
+TEST(Bitmap, ReadsPngAndJpegFiles) {
+    const Bitmap original = TwoColours();
+    EXPECT_EQ(Bitmap::Decode(original.EncodePng(), "a.png").pixels, original.pixels);
+
+    const Bitmap jpeg = Bitmap::Decode(EncodeJpeg(original), "a.jpg");
+    ASSERT_EQ(jpeg.width, original.width);
+    ASSERT_EQ(jpeg.height, original.height);
+    for (const auto [x, y] : {std::pair{2, 2}, {29, 13}}) {
+        const Pixel got = jpeg.At(x, y), want = original.At(x, y);
+        EXPECT_NEAR(got.r, want.r, 8) << x;
+        EXPECT_NEAR(got.g, want.g, 8) << x;
+        EXPECT_NEAR(got.b, want.b, 8) << x;
+        EXPECT_EQ(got.a, 255);
+    }
+}
+
+// A file is read by the decoder of the kind its first bytes claim, and by no other. Under the sanitizers the first
+// case also leaked each time, when the JPEG loader handed it on to another decoder.
+TEST(Bitmap, RefusesAFileThatIsNotWhatItClaims) {
+    for (const std::string_view bytes : {
+             "\xFF\xD8\xFF<svg width=\"0\" height=\"0\">",
+             "\xFF\xD8\xFF<svg width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\"/></svg>",
+             "\xFF\xD8\xFF\xE0 not a JPEG at all",
+             "<svg width=\"4\" height=\"4\"/>",
+             "GIF89a",
+             "",
+         }) {
+        EXPECT_THAT([&] { Bitmap::Decode(bytes, "pictures/odd.png"); },
+                    ::testing::ThrowsMessage<Error>(HasSubstr("pictures/odd.png")))
+            << bytes;
+    }
+}
+
+}  // namespace
+}  // namespace engine

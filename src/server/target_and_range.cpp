@@ -1,0 +1,52 @@
+#include "server/target_and_range.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+namespace littlesums::server {
+
+std::string PathOf(std::string_view target) {
+    target = target.substr(0, target.find('?'));
+    std::string path;
+    path.reserve(target.size());
+    for (size_t i = 0; i < target.size(); ++i) {
+        unsigned value = 0;
+        if (target[i] == '%' && i + 2 < target.size() &&
+            std::from_chars(target.data() + i + 1, target.data() + i + 3, value, 16).ptr == target.data() + i + 3) {
+            path += static_cast<char>(value);
+            i += 2;
+        } else {
+            path += target[i];
+        }
+    }
+    return path;
+}
+
+std::optional<std::optional<ByteRange>> ParseRange(std::string_view header) {
+    if (!header.starts_with("bytes=")) return {};
+    header.remove_prefix(6);
+    std::vector<ByteRange> ranges;
+    for (;;) {
+        const size_t comma = header.find(',');
+        std::string_view part = header.substr(0, comma);
+        if (!ranges.empty()) part.remove_prefix(std::min(part.find_first_not_of(" \t"), part.size()));
+        const size_t dash = part.find('-');
+        if (dash == part.npos) return {};
+        const auto number = [](std::string_view digits) -> std::optional<std::optional<int64_t>> {
+            if (digits.empty()) return std::optional<int64_t>();
+            int64_t value = 0;
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+            if (error != std::errc() || end != digits.data() + digits.size() || digits[0] == '-') return {};
+            return std::optional<int64_t>(value);
+        };
+        const auto first = number(part.substr(0, dash)), last = number(part.substr(dash + 1));
+        if (!first || !last || (!*first && !*last) || (*first && *last && **first > **last)) return {};
+        ranges.push_back({*first, *last});
+        if (comma == header.npos) break;
+        header.remove_prefix(comma + 1);
+    }
+    return ranges.size() == 1 ? std::optional<ByteRange>(ranges[0]) : std::nullopt;
+}
+
+}  // namespace littlesums::server

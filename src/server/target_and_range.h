@@ -1,0 +1,18 @@
+// The two parts of a request's head that the listener reads for itself, as plain functions.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/message.h"
+
+namespace littlesums::server {
+
+/// The path of a request's target: %XX decoded, '+' kept as it is, the query left out.
+std::string PathOf(std::string_view target);
+
+/// "bytes=5-9", "bytes=5-" or "bytes=-9". Empty when the header is malformed; several ranges get the whole file.
+std::optional<std::optional<ByteRange>> ParseRange(std::string_view header);
+
+}  // namespace littlesums::server
