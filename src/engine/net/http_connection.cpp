@@ -1,20 +1,33 @@
 #include "engine/net/http_connection.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 namespace engine::detail {
 namespace {
 
 constexpr size_t kMostRequestBytes = 64 << 10;
+/// A phone's browser sends a head of about a kilobyte. A head beyond these is refused before it is parsed, so that
+/// whatever a device sends costs little to turn away.
+constexpr size_t kMostHeadBytes = 8 << 10, kMostFields = 100;
 constexpr timeval kPatience{.tv_sec = 10};
+/// How every answer begins, whatever its status.
+constexpr std::string_view kAnswerBegins = "HTTP/1.1 ";
 
 std::atomic<uint64_t> socket_reads = 0;
 
-/// Ends after kMostRequestBytes, since the library sets no limit on the headers. The library reads a head a byte at a
-/// time, so the bytes come through a buffer: one call of the system for each few kilobytes, not for each byte.
+enum class Head { kWhole, kTooLarge, kUnfinished };
+
+/// Ends after kMostRequestBytes, and a head after kMostHeadBytes or kMostFields, since the library bounds neither. The
+/// library reads a head a byte at a time, so the bytes come through a buffer: one call of the system for each few
+/// kilobytes, not for each byte.
 class LimitedStream : public httplib::Stream {
 public:
     explicit LimitedStream(int socket) : socket_(socket) {
@@ -22,14 +35,44 @@ public:
         setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &kPatience, sizeof kPatience);
     }
 
+    /// Reads up to the end of the head, and no further than a head may go. Lines end at '\n', as for the library:
+    /// the head ends with the first line after the request line that holds nothing but "\r\n".
+    Head ReadHead() {
+        size_t line = 0, lines = 0;
+        for (char* scanned = buffer_;; ++scanned) {
+            if (scanned == end_) {
+                if (end_ == buffer_ + sizeof buffer_) return Head::kTooLarge;
+                const ssize_t count = Receive(end_, buffer_ + sizeof buffer_ - end_, 0);
+                if (count <= 0) return Head::kUnfinished;
+                end_ += count;
+            }
+            if (*scanned != '\n') continue;
+            const size_t length = scanned + 1 - buffer_ - line;
+            if (lines > 0 && length == 2 && buffer_[line] == '\r') return Head::kWhole;
+            if (++lines > kMostFields + 1) return Head::kTooLarge;
+            line += length;
+        }
+    }
+    /// The head's first line, once it has been read.
+    std::string_view RequestLine() const {
+        const std::string_view read(next_, end_);
+        return read.substr(0, read.find('\n'));
+    }
+
     /// The bytes that may still be read, those in the buffer among them.
     size_t Allowance() const { return unreceived_ + (end_ - next_); }
+
+    /// Sends how the answer will begin, before it is known, so that a socket whose peer has closed it says so at once:
+    /// bytes for a closed socket are refused with a reset, while a peer that has only stopped sending takes them.
+    void BeginAnswer() {
+        if (send(socket_, kAnswerBegins.data(), kAnswerBegins.size(), MSG_NOSIGNAL) > 0) begun_ = true;
+    }
 
     ssize_t read(char* bytes, size_t size) override {
         if (next_ == end_) {
             // A large read, as of a body, goes straight to its place.
-            if (size >= sizeof buffer_) return Receive(bytes, size, MSG_WAITALL);
-            const ssize_t count = Receive(buffer_, sizeof buffer_, 0);
+            if (size >= kRefill) return Receive(bytes, size, MSG_WAITALL);
+            const ssize_t count = Receive(buffer_, kRefill, 0);
             if (count <= 0) return count;
             next_ = buffer_;
             end_ = buffer_ + count;
@@ -39,7 +82,14 @@ public:
         next_ += count;
         return static_cast<ssize_t>(count);
     }
-    ssize_t write(const char* bytes, size_t size) override { return send(socket_, bytes, size, MSG_NOSIGNAL); }
+    ssize_t write(const char* bytes, size_t size) override {
+        // The library writes the answer's beginning first, and in one piece.
+        if (std::exchange(begun_, false) && std::string_view(bytes, size).starts_with(kAnswerBegins)) {
+            const ssize_t count = Send(bytes + kAnswerBegins.size(), size - kAnswerBegins.size());
+            return count < 0 ? count : count + static_cast<ssize_t>(kAnswerBegins.size());
+        }
+        return Send(bytes, size);
+    }
     bool is_readable() const override { return true; }
     bool is_writable() const override { return true; }
     void get_remote_ip_and_port(std::string&, int&) const override {}
@@ -47,6 +97,9 @@ public:
     socket_t socket() const override { return socket_; }
 
 private:
+    /// How much a read for a few bytes asks the system for.
+    static constexpr size_t kRefill = 4096;
+
     ssize_t Receive(char* bytes, size_t size, int flags) {
         if (unreceived_ == 0) return -1;
         ++socket_reads;
@@ -54,12 +107,14 @@ private:
         if (count > 0) unreceived_ -= count;
         return count;
     }
+    ssize_t Send(const char* bytes, size_t size) { return send(socket_, bytes, size, MSG_NOSIGNAL); }
 
     int socket_;
     size_t unreceived_ = kMostRequestBytes;
-    char buffer_[4096];
+    char buffer_[kMostHeadBytes];
     char* next_ = buffer_;
     char* end_ = buffer_;
+    bool begun_ = false;
 };
 
 /// Reads until `size` bytes have come, or fails.
@@ -85,7 +140,33 @@ PeerReply ReadAndAnswer(const httplib::Request& head, LimitedStream& stream,
     if (length > stream.Allowance()) return {.status = 413};
     std::string body(length, '\0');
     if (!ReadWhole(stream, body.data(), length)) return {.status = 400};
+    stream.BeginAnswer();
     return answer({head.method, head.target, std::move(body)});
+}
+
+/// Those of HTTP. Any other is refused before the library's parser sees it, which would take it for a malformed
+/// request.
+bool IsMethod(std::string_view method) {
+    static constexpr std::string_view kMethods[] = {"GET",     "HEAD",    "POST",  "PUT",  "DELETE",
+                                                    "CONNECT", "OPTIONS", "TRACE", "PATCH"};
+    return std::ranges::find(kMethods, method) != std::end(kMethods);
+}
+
+/// Whether the request line begins with a method, well formed whether or not it is one of HTTP's.
+bool BeginsWithAMethod(std::string_view line) {
+    const std::string_view method = line.substr(0, line.find(' '));
+    return !method.empty() && method.size() < line.size() &&
+           std::ranges::all_of(
+               method,
+               [](unsigned char c) {
+                   return std::isalnum(c) || std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+               });
+}
+
+void Refuse(int socket, int status, std::string_view reason) {
+    const std::string answer =
+        fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n", status, reason);
+    send(socket, answer.data(), answer.size(), MSG_NOSIGNAL);
 }
 
 }  // namespace
@@ -94,6 +175,16 @@ uint64_t SocketReads() { return socket_reads; }
 
 void ServeConnection(int socket, const std::function<PeerReply(PeerRequest)>& answer) {
     LimitedStream stream(socket);
+    switch (stream.ReadHead()) {
+        case Head::kTooLarge: return Refuse(socket, 431, "Request Header Fields Too Large");
+        case Head::kWhole:
+            if (const std::string_view line = stream.RequestLine();
+                BeginsWithAMethod(line) && !IsMethod(line.substr(0, line.find(' ')))) {
+                return Refuse(socket, 501, "Not Implemented");
+            }
+            break;
+        case Head::kUnfinished: break;  // the parser refuses what there is
+    }
     Protocol protocol;
     protocol.set_pre_routing_handler([&](const httplib::Request& request, httplib::Response& response) {
         PeerReply reply = ReadAndAnswer(request, stream, answer);

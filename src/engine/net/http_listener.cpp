@@ -1,6 +1,8 @@
 #include "engine/net/http_listener.h"
 
 #include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -11,6 +13,8 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <ranges>
 #include <thread>
 
 #include "engine/base/descriptor.h"
@@ -23,11 +27,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Beyond this a connection makes way for a new one, so that silent peers cannot lock a phone out: one of the device
-/// that holds the most, and among its own the oldest.
+/// Beyond this a connection makes way for a new one, so that silent peers cannot lock a phone out: of the devices that
+/// hold the most, the one whose oldest connection is the oldest gives that up.
 constexpr size_t kMostConnections = 64;
 /// Beyond this a device's own oldest connection makes way, so that a device that floods the listener pushes out only
-/// itself. A phone's browser opens a few at most.
+/// itself. A phone's browser opens a few at most. As each connection carries one request, this is also the most of a
+/// device's requests that can wait.
 constexpr size_t kMostFromOneDevice = 16;
 /// Time for an answer that has been given to go out: a tap may be the very reason the listener stops.
 constexpr auto kLastWords = 50ms;
@@ -39,16 +44,28 @@ Global<void (*)()> on_request;
 /// Requests waiting to be taken, in every listener.
 std::atomic<int> waiting_requests = 0;
 
+class Connection;
+
+/// Where connections leave their requests to be taken on the main thread.
+class Desk {
+public:
+    /// Nothing when the connection has been cut meanwhile.
+    virtual std::optional<std::future<detail::PeerReply>> Leave(const Connection& from,
+                                                                detail::PeerRequest request) = 0;
+    /// Drops the request that `from` left, and frees it, unless it has been taken.
+    virtual void Withdraw(const Connection& from) = 0;
+
+protected:
+    ~Desk() = default;
+};
+
 /// A socket and the thread that serves it.
 class Connection {
 public:
-    using Ask = std::function<std::future<detail::PeerReply>(detail::PeerRequest)>;
-
-    Connection(Descriptor socket, in_addr_t device, Ask ask)
-        : socket_(std::move(socket)),
-          device_(device),
-          served_(std::async(std::launch::async, [this, ask = std::move(ask)] {
-              detail::ServeConnection(*socket_, [&](detail::PeerRequest request) { return Await(ask(request)); });
+    Connection(Descriptor socket, in_addr_t device, Desk& desk)
+        : socket_(std::move(socket)), device_(device), desk_(desk), served_(std::async(std::launch::async, [this] {
+              detail::ServeConnection(*socket_,
+                                      [this](detail::PeerRequest request) { return Await(std::move(request)); });
               shutdown(*socket_, SHUT_RDWR);
               finished_ = true;
           })) {}
@@ -62,29 +79,44 @@ public:
     }
 
     bool IsFinished() const { return finished_; }
+    bool IsCut() const { return cut_; }
     in_addr_t Device() const { return device_; }
+    /// Whether an answer could no longer reach the peer: the connection has been cut, or the peer has closed it. A
+    /// peer that has closed it refuses the beginning of the answer, which goes out with the request.
+    bool HasGone() const {
+        if (cut_) return true;
+        pollfd state{.fd = *socket_};
+        return poll(&state, 1, 0) > 0 && (state.revents & (POLLHUP | POLLERR)) != 0;
+    }
 
     /// Reads no more; an answer under way may still go out.
     void CutOff() {
         if (!cut_.exchange(true)) cut_off_at_ = std::chrono::steady_clock::now();
         shutdown(*socket_, SHUT_RD);
     }
-    /// Ends the exchange at once, so that it finishes soon and nobody need wait for it.
+    /// Ends the exchange at once, so that it finishes soon and nobody need wait for it, and drops its request.
     void PushOut() {
         cut_ = true;
         shutdown(*socket_, SHUT_RDWR);
+        desk_.Withdraw(*this);
     }
 
 private:
-    detail::PeerReply Await(std::future<detail::PeerReply> reply) {
-        while (reply.wait_for(10ms) != std::future_status::ready) {
-            if (cut_) return {.status = 503};
+    detail::PeerReply Await(detail::PeerRequest request) {
+        std::optional<std::future<detail::PeerReply>> reply = desk_.Leave(*this, std::move(request));
+        if (!reply) return {.status = 503};
+        while (reply->wait_for(10ms) != std::future_status::ready) {
+            if (HasGone()) {
+                desk_.Withdraw(*this);
+                return {.status = 503};
+            }
         }
-        return reply.get();
+        return reply->get();
     }
 
     Descriptor socket_;
     const in_addr_t device_;
+    Desk& desk_;
     std::atomic<bool> cut_ = false, finished_ = false;
     std::chrono::steady_clock::time_point cut_off_at_;
     std::future<void> served_;
@@ -103,22 +135,30 @@ public:
         leaving_.remove_if([](const Connection& connection) { return connection.IsFinished(); });
     }
 
-    void Admit(Descriptor socket, in_addr_t device, Connection::Ask ask) {
+    void Admit(Descriptor socket, in_addr_t device, Desk& desk) {
         MakeRoomFor(device);
-        open_.emplace_back(std::move(socket), device, std::move(ask));
+        // The answer goes out as soon as it is given, although its beginning went ahead.
+        const int on = 1;
+        setsockopt(*socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        open_.emplace_back(std::move(socket), device, desk);
     }
 
 private:
     void MakeRoomFor(in_addr_t device) {
         std::map<in_addr_t, size_t> held;
         for (const Connection& connection : open_) ++held[connection.Device()];
-        if (held[device] < kMostFromOneDevice) {
-            if (open_.size() < kMostConnections) return;
-            device = std::ranges::max_element(held, {}, [](const auto& entry) { return entry.second; })->first;
+        auto leaving = open_.end();
+        if (held[device] >= kMostFromOneDevice) {
+            leaving = std::ranges::find(open_, device, &Connection::Device);
+        } else if (open_.size() >= kMostConnections) {
+            // Connections are oldest first, so the first of those devices' is the oldest that any of them holds.
+            const size_t most = std::ranges::max(held | std::views::values);
+            leaving = std::ranges::find_if(open_, [&](const Connection& open) { return held[open.Device()] == most; });
+        } else {
+            return;
         }
-        const auto oldest = std::ranges::find(open_, device, &Connection::Device);
-        oldest->PushOut();
-        leaving_.splice(leaving_.end(), open_, oldest);
+        leaving->PushOut();
+        leaving_.splice(leaving_.end(), open_, leaving);
     }
 
     std::list<Connection> open_, leaving_;
@@ -167,7 +207,7 @@ void HttpExchange::Respond(int status, std::string body, std::string content_typ
 
 void HttpExchange::RefuseMethod(std::string allowed) { state_->Answer({.status = 405, .allow = std::move(allowed)}); }
 
-struct HttpListener::State {
+struct HttpListener::State final : Desk {
     void AcceptUntilStopped() {
         Connections connections;
         while (!stopping) {
@@ -176,32 +216,82 @@ struct HttpListener::State {
             Descriptor peer(accept4(*socket, reinterpret_cast<sockaddr*>(&address), &size, SOCK_CLOEXEC));
             connections.Tidy();
             if (peer) {
-                connections.Admit(std::move(peer), address.sin_addr.s_addr, std::bind_front(&State::Enqueue, this));
+                connections.Admit(std::move(peer), address.sin_addr.s_addr, *this);
             } else if (!stopping) {
                 std::this_thread::sleep_for(10ms);  // out of descriptors, most likely
             }
         }
     }
 
-    ~State() { waiting_requests -= static_cast<int>(waiting.size()); }
+    ~State() { waiting_requests -= held; }
 
-    std::future<detail::PeerReply> Enqueue(detail::PeerRequest request) {
+    std::optional<std::future<detail::PeerReply>> Leave(const Connection& from, detail::PeerRequest request) override {
         auto exchange = std::make_unique<HttpExchange::State>();
         exchange->request = std::move(request);
         auto reply = exchange->reply.get_future();
         const std::lock_guard lock(mutex);
-        waiting.push_back(HttpExchange(std::move(exchange)));
+        // A connection cut meanwhile leaves nothing: no answer could reach its peer.
+        if (from.IsCut()) return std::nullopt;
+        std::deque<Left>& line = lines[from.Device()];
+        if (line.empty()) turns.push_back(from.Device());
+        line.push_back({&from, HttpExchange(std::move(exchange))});
+        ++held;
         ++waiting_requests;
         if (notify) notify();
         return reply;
     }
+
+    void Withdraw(const Connection& from) override {
+        const std::lock_guard lock(mutex);
+        const auto line = lines.find(from.Device());
+        if (line == lines.end()) return;
+        const auto left = std::ranges::find(line->second, &from, &Left::from);
+        if (left == line->second.end()) return;
+        line->second.erase(left);
+        --held;
+        --waiting_requests;
+        if (line->second.empty()) {
+            lines.erase(line);
+            std::erase(turns, from.Device());
+        }
+    }
+
+    /// The next device's oldest request, passing over those whose connection has gone.
+    std::optional<HttpExchange> Take() {
+        const std::lock_guard lock(mutex);
+        while (!turns.empty()) {
+            const in_addr_t device = turns.front();
+            turns.pop_front();
+            const auto line = lines.find(device);
+            Left next = std::move(line->second.front());
+            line->second.pop_front();
+            if (line->second.empty()) {
+                lines.erase(line);
+            } else {
+                turns.push_back(device);
+            }
+            --held;
+            --waiting_requests;
+            if (!next.from->HasGone()) return std::move(next.exchange);
+        }
+        return std::nullopt;
+    }
+
+    /// A request and the connection that waits for its answer, which lives at least as long as the request is left.
+    struct Left {
+        const Connection* from;
+        HttpExchange exchange;
+    };
 
     Descriptor socket{::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
     int port = 0;
     void (*const notify)() = *on_request;
     std::atomic<bool> stopping = false;
     std::mutex mutex;
-    std::deque<HttpExchange> waiting;
+    /// Each device's requests, oldest first, and the devices that have some, the next to be served first.
+    std::map<in_addr_t, std::deque<Left>> lines;
+    std::deque<in_addr_t> turns;
+    int held = 0;
     std::thread acceptor;
 };
 
@@ -228,14 +318,7 @@ HttpListener::~HttpListener() {
 
 int HttpListener::Port() const { return state_->port; }
 
-std::optional<HttpExchange> HttpListener::Take() {
-    const std::lock_guard lock(state_->mutex);
-    if (state_->waiting.empty()) return std::nullopt;
-    HttpExchange oldest = std::move(state_->waiting.front());
-    state_->waiting.pop_front();
-    --waiting_requests;
-    return oldest;
-}
+std::optional<HttpExchange> HttpListener::Take() { return state_->Take(); }
 
 void HttpListener::UseFreePorts(bool on) { *use_free_ports = on; }
 

@@ -35,8 +35,11 @@ private:
 };
 
 /// Listens on every IPv4 address for as long as it lives. Requests are read on threads, so a slow or silent peer holds
-/// up nobody; one of more than 64 kB is refused. Of 64 connections at most 16 are one device's: beyond that its own
-/// oldest makes way, so that a device that floods the listener pushes out nobody else.
+/// up nobody. A head of more than 8 kB or 100 fields is refused with 431, a method that HTTP does not have with 501,
+/// and a request of more than 64 kB in all with 413; none of them is handed out. Of 64 connections at most 16 are one
+/// device's: beyond that its own oldest makes way, and beyond 64 the oldest of the devices that hold the most, so that
+/// a device that floods the listener pushes out nobody else. A request whose connection has gone, closed by its peer or
+/// pushed out, is dropped unanswered.
 class HttpListener {
 public:
     /// Port 0 takes a free one. Throws an Error when the port is taken.
@@ -45,7 +48,7 @@ public:
     ~HttpListener();
 
     int Port() const;
-    /// The oldest waiting request, if there is one.
+    /// A waiting request, if there is one: each device's in turn, and of each device's the oldest.
     std::optional<HttpExchange> Take();
 
     /// Gives every later listener a free port, whichever it asks for, so that several apps can run side by side. A

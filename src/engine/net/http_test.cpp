@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <future>
 #include <list>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/base/descriptor.h"
 #include "engine/base/error.h"
@@ -21,6 +25,7 @@ namespace {
 
 using namespace testing;
 using namespace std::chrono_literals;
+using namespace std::string_view_literals;
 
 std::string UrlOf(const HttpListener& listener) { return fmt::format("http://127.0.0.1:{}", listener.Port()); }
 
@@ -56,9 +61,61 @@ std::string ReadAll(const Descriptor& peer) {
     return text;
 }
 
+/// Until exactly that many requests wait to be taken.
 void AwaitWaiting(int count) {
-    for (int i = 0; i < 5000 && HttpListener::Waiting() < count; ++i) std::this_thread::sleep_for(1ms);
+    for (int i = 0; i < 5000 && HttpListener::Waiting() != count; ++i) std::this_thread::sleep_for(1ms);
     ASSERT_EQ(HttpListener::Waiting(), count);
+}
+
+/// Counts the requests that come in to the listeners made while it lives, so that a test knows when the last has come,
+/// however many of them still wait.
+class Arrivals {
+public:
+    Arrivals() {
+        count = 0;
+        HttpListener::OnRequest([] { ++count; });
+    }
+    ~Arrivals() { HttpListener::OnRequest(nullptr); }
+
+    static void Await(int expected) {
+        for (int i = 0; i < 5000 && count < expected; ++i) std::this_thread::sleep_for(1ms);
+        ASSERT_EQ(count, expected);
+    }
+
+private:
+    static inline std::atomic<int> count = 0;
+};
+
+/// Each waiting request's target, in the order that Take hands them out; each is answered `answer`.
+std::vector<std::string> TakeAll(HttpListener& listener, const std::string& answer = "") {
+    std::vector<std::string> targets;
+    while (auto exchange = listener.Take()) {
+        targets.push_back(exchange->Target());
+        exchange->Respond(200, answer);
+    }
+    return targets;
+}
+
+/// The listener's reply to `peer`, with whatever it hands out answered "handed out".
+std::string ReplyTo(const Descriptor& peer, HttpListener& listener) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) {
+        TakeAll(listener, "handed out");
+        pollfd readable{*peer, POLLIN};
+        if (poll(&readable, 1, 1) == 0) continue;
+        char bytes[4096];
+        const ssize_t count = recv(*peer, bytes, sizeof bytes, 0);
+        if (count <= 0) break;
+        text.append(bytes, count);
+    }
+    return text;
+}
+
+/// Whether the listener has shut the connection, within a second.
+bool IsShut(const Descriptor& peer) {
+    pollfd shut{*peer, POLLIN};
+    char byte;
+    return poll(&shut, 1, 1000) == 1 && recv(*peer, &byte, 1, MSG_DONTWAIT) <= 0;
 }
 
 TEST(Http, AnExchangeCarriesTargetBodyStatusAndType) {
@@ -160,7 +217,7 @@ TEST(HttpListener, SilentAndOversizedPeersHoldUpNobody) {
 TEST(HttpListener, AHeadOrABodyIsReadAFewKilobytesAtATime) {
     const struct {
         size_t head, body;
-    } cases[] = {{49'800, 0}, {30'000, 30'000}, {100, 10}, {10, 60'000}};
+    } cases[] = {{8'000, 0}, {8'000, 50'000}, {100, 10}, {10, 60'000}};
     for (const auto [head, body] : cases) {
         HttpListener listener(0);
         std::string request = fmt::format("POST /a HTTP/1.1\r\nContent-Length: {}\r\n", body);
@@ -199,6 +256,112 @@ TEST(HttpListener, ADeviceThatFloodsItPushesOutOnlyItsOwnConnections) {
         asked.Respond(200, "for the phone");
         listener.Take()->Respond(200);
         EXPECT_THAT(ReadAll(phone), AllOf(StartsWith("HTTP/1.1 200"), EndsWith("for the phone"))) << devices;
+    }
+}
+
+TEST(HttpListener, ARequestWhoseConnectionHasGoneIsDroppedUnworked) {
+    const Arrivals arrivals;
+    HttpListener listener(0);
+    // A device posts drawings on more connections than it may hold: each pushes out its oldest, drawing and all.
+    std::vector<std::optional<Descriptor>> peers;
+    for (int i = 0; i < 40; ++i) {
+        peers.emplace_back(Connect(listener.Port(), INADDR_LOOPBACK + 2));
+        Send(*peers.back(),
+             fmt::format("POST /{} HTTP/1.1\r\nContent-Length: 60000\r\n\r\n{}", i, std::string(60'000, 'd')));
+        ASSERT_NO_FATAL_FAILURE(arrivals.Await(i + 1));
+    }
+    ASSERT_NO_FATAL_FAILURE(AwaitWaiting(16));
+    // Then closes some of those it holds, unanswered, and stops sending on another, which still waits for its answer.
+    for (int i = 30; i < 40; ++i) peers[i].reset();
+    shutdown(**peers[29], SHUT_WR);
+    ASSERT_NO_FATAL_FAILURE(AwaitWaiting(6));
+    EXPECT_THAT(TakeAll(listener, "answered"), ElementsAre("/24", "/25", "/26", "/27", "/28", "/29"));
+    EXPECT_THAT(ReadAll(*peers[29]), AllOf(StartsWith("HTTP/1.1 200 OK\r\n"), EndsWith("answered")));
+}
+
+TEST(HttpListener, EachDeviceWithRequestsWaitingHasItsTurn) {
+    const Arrivals arrivals;
+    HttpListener listener(0);
+    std::list<Descriptor> peers;
+    const auto ask = [&](in_addr_t device, const std::string& target) {
+        peers.push_back(Connect(listener.Port(), device));
+        Send(peers.back(), "GET " + target + " HTTP/1.1\r\n\r\n");
+        Arrivals::Await(static_cast<int>(peers.size()));
+    };
+    for (int i = 0; i < 6; ++i) ASSERT_NO_FATAL_FAILURE(ask(INADDR_LOOPBACK + 2, fmt::format("/flood{}", i)));
+    ASSERT_NO_FATAL_FAILURE(ask(INADDR_LOOPBACK, "/phone0"));
+    ASSERT_NO_FATAL_FAILURE(ask(INADDR_LOOPBACK, "/phone1"));
+    ASSERT_NO_FATAL_FAILURE(ask(INADDR_LOOPBACK + 3, "/other"));
+    EXPECT_THAT(TakeAll(listener), ElementsAre("/flood0", "/phone0", "/other", "/flood1", "/phone1", "/flood2",
+                                               "/flood3", "/flood4", "/flood5"));
+}
+
+TEST(HttpListener, AmongTheDevicesHoldingTheMostTheOneWhoseOldestConnectionIsOldestMakesWay) {
+    const Arrivals arrivals;
+    HttpListener listener(0);
+    std::list<Descriptor> silent;
+    for (int device = 0; device < 63; ++device)
+        silent.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 10 + device));
+    // The lowest address of all, and the newest connection: the 64th.
+    const Descriptor phone = Connect(listener.Port(), INADDR_LOOPBACK + 2);
+    Send(phone, "GET /state HTTP/1.1\r\n\r\n");
+    ASSERT_NO_FATAL_FAILURE(arrivals.Await(1));
+    const Descriptor newcomer = Connect(listener.Port(), INADDR_LOOPBACK + 200);
+    Send(newcomer, "GET /new HTTP/1.1\r\n\r\n");
+    ASSERT_NO_FATAL_FAILURE(arrivals.Await(2));
+
+    EXPECT_THAT(TakeAll(listener, "answered"), ElementsAre("/state", "/new"));
+    EXPECT_THAT(ReadAll(phone), EndsWith("answered"));
+    EXPECT_TRUE(IsShut(silent.front()));
+}
+
+TEST(HttpListener, AHeadBeyondWhatABrowserSendsIsRefusedUnread) {
+    const struct {
+        size_t bytes, fields;
+        bool refused;
+    } cases[] = {{8192, 10, false}, {8193, 10, true}, {1000, 100, false}, {1000, 101, true}, {60'000, 5000, true}};
+    for (const auto [bytes, fields, refused] : cases) {
+        HttpListener listener(0);
+        std::string head = "GET /a HTTP/1.1\r\n";
+        for (size_t field = 0; field < fields; ++field) head += fmt::format("X-{}: \r\n", field);
+        head.insert(head.find(": ") + 2, std::string(bytes - head.size() - 2, 'h'));
+        head += "\r\n";
+        ASSERT_EQ(head.size(), bytes);
+
+        const uint64_t before = detail::SocketReads();
+        const Descriptor peer = Connect(listener.Port());
+        Send(peer, head);
+        const std::string reply = ReplyTo(peer, listener);
+        if (refused) {
+            EXPECT_THAT(reply, AllOf(StartsWith("HTTP/1.1 431"), Not(HasSubstr("handed out"))))
+                << bytes << " " << fields;
+            EXPECT_LE(detail::SocketReads() - before, 3) << bytes << " " << fields;
+        } else {
+            EXPECT_THAT(reply, AllOf(StartsWith("HTTP/1.1 200"), EndsWith("handed out"))) << bytes << " " << fields;
+        }
+    }
+}
+
+TEST(HttpListener, OnlyTheMethodsOfHttpAreHandedOut) {
+    const struct {
+        const char* method;
+        int status;  // 0: handed out
+    } cases[] = {
+        {"GET", 0},   {"HEAD", 0},  {"POST", 0},   {"PUT", 0},   {"DELETE", 0}, {"CONNECT", 0}, {"OPTIONS", 0},
+        {"TRACE", 0}, {"PATCH", 0}, {"BREW", 501}, {"get", 501}, {"PRI", 501},  {"G@T", 400},   {"", 400},
+    };
+    for (const auto [method, status] : cases) {
+        HttpListener listener(0);
+        const Descriptor peer = Connect(listener.Port());
+        Send(peer, fmt::format("{} /a HTTP/1.1\r\n\r\n", method));
+        const std::string reply = ReplyTo(peer, listener);
+        if (status == 0) {
+            EXPECT_THAT(reply, AllOf(StartsWith("HTTP/1.1 200"), EndsWith(method == "HEAD"sv ? "" : "handed out")))
+                << method;
+        } else {
+            EXPECT_THAT(reply, AllOf(StartsWith(fmt::format("HTTP/1.1 {}", status)), Not(HasSubstr("handed out"))))
+                << method;
+        }
     }
 }
 
