@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <atomic>
@@ -62,10 +63,19 @@ public:
     /// The bytes that may still be read, those in the buffer among them.
     size_t Allowance() const { return unreceived_ + (end_ - next_); }
 
-    /// Sends how the answer will begin, before it is known, so that a socket whose peer has closed it says so at once:
-    /// bytes for a closed socket are refused with a reset, while a peer that has only stopped sending takes them.
-    void BeginAnswer() {
-        if (send(socket_, kAnswerBegins.data(), kAnswerBegins.size(), MSG_NOSIGNAL) > 0) begun_ = true;
+    /// Whether the peer has closed the connection. One that has only stopped sending still waits for the answer, and
+    /// takes its first bytes, which are the same whatever the answer; one that has closed it refuses them with a reset,
+    /// so they go out to ask, and a later look tells.
+    bool PeerHasGone() {
+        pollfd state{.fd = socket_, .events = POLLRDHUP};
+        if (poll(&state, 1, 0) <= 0) return false;
+        if ((state.revents & (POLLHUP | POLLERR)) != 0) return true;
+        if ((state.revents & POLLRDHUP) != 0 && ahead_ == 0) {
+            const ssize_t count = Send(kAnswerBegins.data(), kAnswerBegins.size());
+            if (count < 0) return true;
+            ahead_ = count;
+        }
+        return false;
     }
 
     ssize_t read(char* bytes, size_t size) override {
@@ -84,9 +94,10 @@ public:
     }
     ssize_t write(const char* bytes, size_t size) override {
         // The library writes the answer's beginning first, and in one piece.
-        if (std::exchange(begun_, false) && std::string_view(bytes, size).starts_with(kAnswerBegins)) {
-            const ssize_t count = Send(bytes + kAnswerBegins.size(), size - kAnswerBegins.size());
-            return count < 0 ? count : count + static_cast<ssize_t>(kAnswerBegins.size());
+        const size_t ahead = std::exchange(ahead_, 0);
+        if (ahead > 0 && std::string_view(bytes, size).starts_with(kAnswerBegins.substr(0, ahead))) {
+            const ssize_t count = Send(bytes + ahead, size - ahead);
+            return count < 0 ? count : count + static_cast<ssize_t>(ahead);
         }
         return Send(bytes, size);
     }
@@ -114,7 +125,8 @@ private:
     char buffer_[kMostHeadBytes];
     char* next_ = buffer_;
     char* end_ = buffer_;
-    bool begun_ = false;
+    /// How much of the answer's beginning has gone out ahead of it.
+    size_t ahead_ = 0;
 };
 
 /// Reads until `size` bytes have come, or fails.
@@ -133,15 +145,13 @@ struct Protocol : httplib::Server {
     using Server::process_request;
 };
 
-PeerReply ReadAndAnswer(const httplib::Request& head, LimitedStream& stream,
-                        const std::function<PeerReply(PeerRequest)>& answer) {
+PeerReply ReadAndAnswer(const httplib::Request& head, LimitedStream& stream, const Answer& answer) {
     if (head.has_header("Transfer-Encoding")) return {.status = 411};
     const uint64_t length = std::strtoull(head.get_header_value("Content-Length").c_str(), nullptr, 10);
     if (length > stream.Allowance()) return {.status = 413};
     std::string body(length, '\0');
     if (!ReadWhole(stream, body.data(), length)) return {.status = 400};
-    stream.BeginAnswer();
-    return answer({head.method, head.target, std::move(body)});
+    return answer({head.method, head.target, std::move(body)}, [&] { return stream.PeerHasGone(); });
 }
 
 /// Those of HTTP. Any other is refused before the library's parser sees it, which would take it for a malformed
@@ -173,7 +183,7 @@ void Refuse(int socket, int status, std::string_view reason) {
 
 uint64_t SocketReads() { return socket_reads; }
 
-void ServeConnection(int socket, const std::function<PeerReply(PeerRequest)>& answer) {
+void ServeConnection(int socket, const Answer& answer) {
     LimitedStream stream(socket);
     switch (stream.ReadHead()) {
         case Head::kTooLarge: return Refuse(socket, 431, "Request Header Fields Too Large");

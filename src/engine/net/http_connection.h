@@ -18,8 +18,12 @@ struct PeerReply {
     std::string allow;
 };
 
+/// Answers a request. While it waits it may ask `gone` whether the peer has closed the connection, which the peer may
+/// take a moment to tell: it is asked, and answers before the next look.
+using Answer = std::function<PeerReply(PeerRequest request, const std::function<bool()>& gone)>;
+
 /// Reads one request, has `answer` answer it and sends that. Blocks; shutting the socket down ends it early.
-void ServeConnection(int socket, const std::function<PeerReply(PeerRequest)>& answer);
+void ServeConnection(int socket, const Answer& answer);
 
 /// How many times connections have asked their sockets for bytes since the start, for tests that count what a request
 /// costs.

@@ -64,8 +64,9 @@ class Connection {
 public:
     Connection(Descriptor socket, in_addr_t device, Desk& desk)
         : socket_(std::move(socket)), device_(device), desk_(desk), served_(std::async(std::launch::async, [this] {
-              detail::ServeConnection(*socket_,
-                                      [this](detail::PeerRequest request) { return Await(std::move(request)); });
+              detail::ServeConnection(*socket_, [this](detail::PeerRequest request, const auto& gone) {
+                  return Await(std::move(request), gone);
+              });
               shutdown(*socket_, SHUT_RDWR);
               finished_ = true;
           })) {}
@@ -81,8 +82,8 @@ public:
     bool IsFinished() const { return finished_; }
     bool IsCut() const { return cut_; }
     in_addr_t Device() const { return device_; }
-    /// Whether an answer could no longer reach the peer: the connection has been cut, or the peer has closed it. A
-    /// peer that has closed it refuses the beginning of the answer, which goes out with the request.
+    /// Whether an answer could no longer reach the peer: the connection has been cut, or the peer has been seen to
+    /// close it.
     bool HasGone() const {
         if (cut_) return true;
         pollfd state{.fd = *socket_};
@@ -102,11 +103,14 @@ public:
     }
 
 private:
-    detail::PeerReply Await(detail::PeerRequest request) {
+    detail::PeerReply Await(detail::PeerRequest request, const std::function<bool()>& gone) {
+        // Asked before the request is left, a peer that has closed the connection has mostly told by the time a frame
+        // could take it.
+        if (gone()) return {.status = 503};
         std::optional<std::future<detail::PeerReply>> reply = desk_.Leave(*this, std::move(request));
         if (!reply) return {.status = 503};
         while (reply->wait_for(10ms) != std::future_status::ready) {
-            if (HasGone()) {
+            if (cut_ || gone()) {
                 desk_.Withdraw(*this);
                 return {.status = 503};
             }
@@ -137,7 +141,7 @@ public:
 
     void Admit(Descriptor socket, in_addr_t device, Desk& desk) {
         MakeRoomFor(device);
-        // The answer goes out as soon as it is given, although its beginning went ahead.
+        // An answer goes out as it is written, also when its beginning has gone ahead.
         const int on = 1;
         setsockopt(*socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         open_.emplace_back(std::move(socket), device, desk);
