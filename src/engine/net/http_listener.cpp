@@ -1,5 +1,6 @@
 #include "engine/net/http_listener.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -39,6 +40,12 @@ Global<void (*)()> on_request;
 /// Requests waiting to be taken, in every listener.
 std::atomic<int> waiting_requests = 0;
 
+std::string AddressText(in_addr_t address) {
+    char text[INET_ADDRSTRLEN] = "";
+    inet_ntop(AF_INET, &address, text, sizeof text);
+    return text;
+}
+
 /// A socket and the thread that serves it.
 class Connection {
 public:
@@ -48,7 +55,10 @@ public:
         : socket_(std::move(socket)),
           device_(device),
           served_(std::async(std::launch::async, [this, ask = std::move(ask)] {
-              detail::ServeConnection(*socket_, [&](detail::PeerRequest request) { return Await(ask(request)); });
+              detail::ServeConnection(*socket_, [&](detail::PeerRequest request) {
+                  request.device = AddressText(device_);
+                  return Await(ask(request));
+              });
               shutdown(*socket_, SHUT_RDWR);
               finished_ = true;
           })) {}
@@ -160,6 +170,7 @@ HttpExchange::~HttpExchange() = default;
 const std::string& HttpExchange::Method() const { return state_->request.method; }
 const std::string& HttpExchange::Target() const { return state_->request.target; }
 const std::string& HttpExchange::Body() const { return state_->request.body; }
+const std::string& HttpExchange::Device() const { return state_->request.device; }
 
 void HttpExchange::Respond(int status, std::string body, std::string content_type) {
     state_->Answer({status, std::move(body), std::move(content_type)});

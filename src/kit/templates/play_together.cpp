@@ -53,7 +53,7 @@ void PlayTogether::WireThroughFacade() {
     OrvGlobal2::OrvSet("PlayerModeSwitch", OrvGlobal2_OTT::PlayerModeSwitch{
                                                ._ews = _ews,
                                                .CanSwitch = [this] { return game_.AtRest(); },
-                                               .OnScan = {this, [this] { Offer(); }},
+                                               .OnScan = {this, [this] { OfferAgain(); }},
                                                .OnCancel = {this, [this] { game_.Refocus(); }},
                                                .OnSingle = {this, [this] { game_.StartOver(); }},
                                                .OnDouble = {this, [this] { game_.StartOver(); }},
@@ -65,10 +65,10 @@ void PlayTogether::OnModeChanged(int v) {
     awaiting_scan_ = v != 0;
     if (!awaiting_scan_) return game_.StartOver();
     game_.ShowStars(-1);
-    Offer();
+    OfferAgain();
 }
 
-void PlayTogether::OnScanSucceed() { std::exchange(awaiting_scan_, false) ? game_.StartOver() : Offer(); }
+void PlayTogether::OnScanSucceed() { std::exchange(awaiting_scan_, false) ? game_.StartOver() : OfferAgain(); }
 
 void PlayTogether::OnMessaged(const std::string& v) {
     if (const auto choice = game_.Choices().Match(v)) taken_ += game_.TakePhoneChoice(*choice);
@@ -82,6 +82,12 @@ void PlayTogether::Offer() {
     PhonePage page = game_.Choices();
     _ews->_index = std::move(page.file);
     _ews->pushEvent(std::move(page.content));
+}
+
+void PlayTogether::OfferAgain() {
+    PhonePage page = game_.Choices();
+    _ews->_index = std::move(page.file);
+    _ews->PushAgain(std::move(page.content));
 }
 
 void PlayTogether::ShowHint(Hint hint) {
