@@ -227,15 +227,20 @@ void EmbeddedWebServer::TakeTap(HttpExchange& exchange) {
     } else {
         TvState before, after;
         _tv_state(before);
-        const FaultWatch listeners;
-        for (const std::string& op : ops) _simple_handler.Raise(UrlDecode(op));
-        if (listeners.SawFault()) return exchange.Respond(500);
-        // A listener may have ended the scene, and this server with it.
-        if (!Alive()) return exchange.Respond(200);
-        _tv_state(after);
-        // Where the game does not say what it does, a tap that arrived is taken as far as anyone can tell.
-        const bool taken = after.taken > before.taken || after.turn.empty();
-        tap.fate = taken ? "taken" : "turn";
+        // A tap that the game would keep back for later is not used: its page is told so, and it stays untaken.
+        if (before.holds_taps) {
+            tap.fate = "turn";
+        } else {
+            const FaultWatch listeners;
+            for (const std::string& op : ops) _simple_handler.Raise(UrlDecode(op));
+            if (listeners.SawFault()) return exchange.Respond(500);
+            // A listener may have ended the scene, and this server with it.
+            if (!Alive()) return exchange.Respond(200);
+            _tv_state(after);
+            // Where the game does not say what it does, a tap that arrived is taken as far as anyone can tell.
+            const bool taken = after.taken > before.taken || after.turn.empty();
+            tap.fate = taken ? "taken" : "turn";
+        }
     }
     if (!tap.id.empty()) {
         DeviceFates& own = FatesOf(device);

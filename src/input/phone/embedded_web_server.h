@@ -63,6 +63,9 @@ struct TvState {
     /// Oldest first: the fates of the last taps with ids from the device that asks, and the taps that the game took
     /// from other devices, without their ids.
     std::vector<TapFate> taps;
+    /// Not sent: the game keeps plain pushes back for later, as while the child decides whether to leave. A tap that
+    /// hears its fate is then not raised at all, so that one called not used is never taken afterwards.
+    bool holds_taps = false;
     JSON_MEMBERS(game, round, turn, paused, taken, right, page, choices, taps)
 };
 

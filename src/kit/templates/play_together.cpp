@@ -33,9 +33,13 @@ input::TvState PlayTogether::Describe() const {
             case Stage::Paired: break;
         }
         // While the child decides whether to leave, the TV holds a tap back.
-        return game_.WaitsForParent() && !switch_->quitcheck->Active() ? "parent" : "child";
+        return game_.WaitsForParent() && !switch_->HoldsPhone() ? "parent" : "child";
     };
-    return {.game = game_number_, .turn = turn(), .taken = taken_, .right = game_.Verdict()};
+    return {.game = game_number_,
+            .turn = turn(),
+            .taken = taken_,
+            .right = game_.Verdict(),
+            .holds_taps = switch_->HoldsPhone()};
 }
 
 void PlayTogether::WireForGame() {
