@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <deque>
@@ -250,13 +251,44 @@ TEST_F(HostileClientsTest, AReplyThatIsReadTooSlowlyEnds) {
     }
 }
 
-TEST_F(HostileClientsTest, RequestsFramedAmbiguouslyAreRefusedAndEndTheirConnection) {
+TEST_F(HostileClientsTest, RequestsThatBreakARuleAreRefusedAndEndTheirConnection) {
     const Server server(options);
     const int port = PortOf(server.Url());
     const std::string smuggled = "GET /content/ott/digits HTTP/1.1\r\nRange: bytes=0-3\r\n\r\n";
+    const std::string spaces(5 << 20, ' ');
+    std::string packed(compressBound(spaces.size()), '\0');
+    uLongf packed_size = packed.size();
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_size,
+                        reinterpret_cast<const Bytef*>(spaces.data()), spaces.size(), 9),
+              Z_OK);
+    packed.resize(packed_size);
+    // Each would be answered with 204, kept to the rules as `plain` is.
+    const std::string asked = R"({"app_version":"9"})";
+    const std::string plain =
+        fmt::format("POST /ott/v2/check_new HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", asked.size(), asked);
+    const auto coded = [](const std::string& coding, const std::string& body) {
+        return fmt::format("POST /ott/v2/check_new HTTP/1.1\r\nContent-Encoding: {}\r\nContent-Length: {}\r\n\r\n{}",
+                           coding, body.size(), body);
+    };
     const std::tuple<const char*, std::string, std::string> cases[] = {
         {"a length past 64 bits", "POST /ott/v1/login HTTP/1.1\r\nContent-Length: 18446744073709551617\r\n\r\n", "400"},
         {"two lengths", "POST /ott/v1/login HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 57\r\n\r\n{}", "400"},
+        {"two equal lengths",
+         fmt::format("POST /ott/v2/check_new HTTP/1.1\r\nContent-Length: {0}\r\nContent-Length: {0}\r\n\r\n{1}",
+                     asked.size(), asked),
+         "400"},
+        {"two lengths in one field",
+         fmt::format("POST /ott/v2/check_new HTTP/1.1\r\nContent-Length: {0}, {0}\r\n\r\n{1}", asked.size(), asked),
+         "400"},
+        {"a body that unpacks past its bound", coded("deflate", packed), "413"},
+        {"a body that does not unpack", coded("gzip", asked), "400"},
+        {"a coding not known", coded("br", asked), "415"},
+        {"a method not known", "BREW" + plain.substr(4), "400"},
+        {"a body in parts",
+         fmt::format("POST /ott/v2/check_new HTTP/1.1\r\nContent-Type: multipart/form-data; "
+                     "boundary=b\r\nContent-Length: {}\r\n\r\n{}",
+                     asked.size(), asked),
+         "400"},
         {"a length and chunks",
          "POST /ott/v1/login HTTP/1.1\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "400"},
         {"a body too large, waiting to be told to send it",

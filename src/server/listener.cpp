@@ -223,6 +223,12 @@ private:
         if (head.find(http::field::transfer_encoding) != head.end() && !parser_->chunked()) {
             return Refuse(kBadRequest);
         }
+        // The parser takes a length given twice, or as a list, when the values agree; a body is framed by one.
+        if (const auto lengths = head.equal_range(http::field::content_length);
+            lengths.first != lengths.second && (std::next(lengths.first) != lengths.second ||
+                                                string_view(lengths.first->value()).find(',') != string_view::npos)) {
+            return Refuse(kBadRequest);
+        }
         if (!Hold(buffer_.size())) return Refuse(kServiceUnavailable);
         parser_->eager(true);
         if (beast::iequals(head[http::field::expect], "100-continue") && !parser_->is_done()) {
@@ -272,25 +278,26 @@ private:
             .cookies = std::string(message[http::field::cookie]),
             .peer = peer_,
             .time = std::time(nullptr)};
-        const auto refuse = [&](int status) {
+        // What is not served is answered, as the routes answer it; a request that breaks a rule is refused.
+        const auto answer = [&](Status status) {
             parser_.reset();
-            Send({static_cast<Status>(status)}, keep_);
+            Send({status}, keep_);
         };
         switch (message.method()) {
             case http::verb::get:
             case http::verb::head:
             case http::verb::post: break;
-            case http::verb::unknown: return refuse(kBadRequest);
-            default: return refuse(kNotFound);
+            case http::verb::unknown: return Refuse(kBadRequest);
+            default: return answer(kNotFound);
         }
         if (const auto range = message.find(http::field::range); range != message.end()) {
             const auto parsed = ParseRange(range->value());
-            if (!parsed) return refuse(kBadRange);
+            if (!parsed) return answer(kBadRange);
             request.range = *parsed;
         }
         if (request.post) {
             if (string_view(message[http::field::content_type]).starts_with("multipart/form-data")) {
-                return refuse(kBadRequest);
+                return Refuse(kBadRequest);
             }
             const string_view coding = message[http::field::content_encoding];
             if (coding.empty() || beast::iequals(coding, "identity")) {
@@ -298,10 +305,10 @@ private:
             } else if (beast::iequals(coding, "gzip") || beast::iequals(coding, "deflate")) {
                 bool too_large = false;
                 auto body = Inflate(message.body(), parts_.limits.max_body, too_large);
-                if (!body) return refuse(too_large ? kTooLarge : kBadRequest);
+                if (!body) return Refuse(too_large ? kTooLarge : kBadRequest);
                 request.body = std::move(*body);
             } else {
-                return refuse(kUnsupportedEncoding);
+                return Refuse(static_cast<Status>(kUnsupportedEncoding));
             }
         }
         parser_.reset();

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <random>
 #include <ranges>
 
@@ -97,11 +99,19 @@ void PhoneCodes::WriteOutbox() const {
     std::string lines;
     for (const auto& [phone, code] : codes_) lines += fmt::format("{} {}\n", phone, code.digits);
 
-    // Not WriteFile: the file must be private before the first byte is in it.
+    // A reader sees the old list or the new one, whole: the new one is written beside it and renamed over it. Not
+    // WriteFile, since the file must be private before the first byte is in it. Its bytes reach the disk before the
+    // rename, or a power cut could leave an empty list in place of the old one; the rename itself need not, since
+    // the codes live in memory and none in the file outlives a restart.
     constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
-    const engine::Descriptor file(open(outbox_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly));
-    if (!file || fchmod(*file, kOwnerOnly) != 0 || write(*file, lines.data(), lines.size()) != std::ssize(lines)) {
-        throw engine::Error("cannot write {}; check the data folder", outbox_path_);
+    const std::string partial = outbox_path_ + ".partial";
+    const engine::Descriptor file(
+        open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly));
+    if (!file || fchmod(*file, kOwnerOnly) != 0 || write(*file, lines.data(), lines.size()) != std::ssize(lines) ||
+        fdatasync(*file) != 0 || rename(partial.c_str(), outbox_path_.c_str()) != 0) {
+        const int error = errno;
+        unlink(partial.c_str());
+        throw engine::Error("cannot write {}: {}; check the data folder", outbox_path_, std::strerror(error));
     }
 }
 

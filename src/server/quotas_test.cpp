@@ -180,6 +180,40 @@ TEST_F(QuotasTest, ADeviceMakesAtMostTwentyAccountsAnHour) {
     EXPECT_EQ(NewAccount(kStranger), server::kOk);
 }
 
+TEST_F(QuotasTest, OnAShortDiskALargeAccountsStarsStillGrowALittle) {
+    server::Routes short_disk{
+        {.data_folder = folder / "data", .content_folder = folder / "content", .keep_free = INT64_MAX},
+        [](const Request&) { return "http://lan"; }};
+    const auto set_on = [&](server::Routes& on, const json& login, const std::string& key, const std::string& data) {
+        const json value = {
+            {"session_token", login["session_token"]}, {"app_tag", "KAT1"}, {"key", key}, {"data", data}};
+        return on.Answer({.post = true, .path = "/ott/v1/set_key_data", .body = value.dump(), .peer = kTv, .time = now})
+            .status;
+    };
+    // Two families whose pictures take them past 16 KiB, before the disk is short.
+    const json family = PhoneLogIn(kTv, "13800000000"), other = PhoneLogIn(kTv, "13900000000");
+    for (const json& login : {family, other}) {
+        ASSERT_EQ(set_on(routes, login, "picture", std::string(20'000, 'p')), server::kOk);
+        ASSERT_EQ(set_on(routes, login, "stars", std::string(800, '3')), server::kOk);
+    }
+
+    const auto set = [&](const std::string& key, const std::string& data) {
+        return set_on(short_disk, family, key, data);
+    };
+    EXPECT_EQ(set("stars", std::string(801, '3')), server::kOk) << "one more star";
+    EXPECT_EQ(set("stars", std::string(801 + 1024, '3')), server::kInsufficientStorage) << "a jump past the reserve";
+    EXPECT_EQ(set("hints", "1"), server::kInsufficientStorage) << "a value that it did not hold";
+    // Small writes, each a little larger than the last, take no more than the reserve's share in all.
+    size_t stars = 801;
+    while (stars < 10'000 && set("stars", std::string(stars + 10, '3')) == server::kOk) stars += 10;
+    EXPECT_GT(stars, 800u + 1000);
+    EXPECT_LE(stars, 800u + 1024);
+    EXPECT_EQ(set("stars", std::string(stars, '4')), server::kOk) << "a value that does not grow";
+    EXPECT_EQ(set("stars", std::string(500, '4')), server::kOk);
+    EXPECT_EQ(set("stars", std::string(stars, '4')), server::kOk) << "back to what it took";
+    EXPECT_EQ(set_on(short_disk, other, "stars", std::string(900, '3')), server::kOk) << "each family has its share";
+}
+
 TEST_F(QuotasTest, ADataFileOfAnEarlierVersionStillWorks) {
     {
         engine::Database old(folder / "data/server.db");

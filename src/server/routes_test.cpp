@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/base/log.h"
 #include "engine/storage/database.h"
@@ -115,6 +117,43 @@ TEST_F(RoutesTest, APhoneCodeIsPrivateAndWorksOnce) {
     EXPECT_EQ(login.at("expiration"), "2027-04-15T08:00:00Z");
     EXPECT_EQ(TryCode(kPhone, code).status, kUnauthorized);
     EXPECT_EQ(LogIn(kPhone)["account_id"], login["account_id"]);
+}
+
+TEST_F(RoutesTest, AReaderOfTheOutboxSeesEveryCodeWhileOthersAreAsked) {
+    const std::string family = SendCode(kPhone);
+    std::atomic<bool> asking = true;
+    int reads = 0, lacking = 0;
+    std::thread reader([&] {
+        while (asking) {
+            ++reads;
+            try {
+                lacking += ReadFile(folder / "data/outbox.txt").find(fmt::format("{} {}\n", kPhone, family)) ==
+                           std::string::npos;
+            } catch (const engine::Error&) {
+                ++lacking;  // It shrank while it was read.
+            }
+        }
+    });
+    for (int i = 0; i < 600; ++i) AskForCode(fmt::format("1390000{:04}", i % 14));
+    asking = false;
+    reader.join();
+    EXPECT_EQ(lacking, 0) << "of " << reads << " reads";
+    EXPECT_EQ(fs::status(folder / "data/outbox.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const auto beside_the_outbox = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder / "data")) {
+            if (entry.path().filename().string().starts_with("outbox")) names.push_back(entry.path().filename());
+        }
+        return names;
+    };
+    EXPECT_THAT(beside_the_outbox(), testing::ElementsAre("outbox.txt"));
+
+    // An outbox that cannot be replaced leaves nothing half written beside it.
+    fs::remove(folder / "data/outbox.txt");
+    fs::create_directory(folder / "data/outbox.txt");
+    fs::create_directory(folder / "data/outbox.txt/held");
+    EXPECT_EQ(AskForCode("13700000000"), kServerError);
+    EXPECT_THAT(beside_the_outbox(), testing::ElementsAre("outbox.txt"));
 }
 
 TEST_F(RoutesTest, APhoneCodeLastsFiveTriesAndFiveMinutes) {

@@ -56,6 +56,10 @@ constexpr char kSchema[] = R"(
 
 int64_t Bytes(const std::string& text) { return std::ssize(text); }
 
+Refusal DiskNearlyFull() {
+    return {kInsufficientStorage, "the server's disk is nearly full; ask its owner to free some"};
+}
+
 }  // namespace
 
 Store::Store(const std::string& data_folder, int64_t keep_free)
@@ -96,7 +100,7 @@ engine::Database& Store::Open() {
     return *database_;
 }
 
-void Store::KeepReserve() {
+bool Store::ShortOfSpace() {
     struct statvfs disk{};
     // A disk that cannot be asked is left to fail on its own.
     constexpr int64_t kUnknown = std::numeric_limits<int64_t>::max();
@@ -114,11 +118,14 @@ void Store::KeepReserve() {
                 folder_, free >> 20, keep_free_ >> 20);
         } else {
             engine::Log::Info("server: the disk of {} has room again", folder_);
+            held_when_short_.clear();
         }
     }
-    if (short_of_space) {
-        throw Refusal(kInsufficientStorage, "the server's disk is nearly full; ask its owner to free some");
-    }
+    return short_of_space;
+}
+
+void Store::KeepReserve() {
+    if (ShortOfSpace()) throw DiskNearlyFull();
 }
 
 AccountId Store::AccountOf(const std::string& identity, const std::string& creator, int64_t now) {
@@ -220,10 +227,18 @@ void Store::SetValue(AccountId account, const std::string& app_tag, const std::s
                                              kMaxAccountKeys, kMaxAccountBytes));
     }
     if (bytes > kSmallAccountBytes) {
-        const auto held = Open().Run(
+        const auto value_held = Open().Run(
             fmt::format("SELECT {} FROM key_data WHERE account = ? AND app_tag = ? AND key = ?", kValueBytes),
             {account, app_tag, key});
-        if (bytes > others.front().Int(1) + (held.empty() ? 0 : held.front().Int(0))) KeepReserve();
+        const int64_t held = others.front().Int(1) + (value_held.empty() ? 0 : value_held.front().Int(0));
+        // On a short disk, a value that the account holds may grow by the account's share of the reserve in all,
+        // past what the account held at the first such growth, however many writes that takes: so the stars of the
+        // families go on, and the reserve lasts.
+        if (bytes > held && ShortOfSpace() &&
+            (value_held.empty() ||
+             bytes > held_when_short_.try_emplace(account, held).first->second + kReserveBytesPerAccount)) {
+            throw DiskNearlyFull();
+        }
     }
     Open().Run("REPLACE INTO key_data VALUES (?, ?, ?, ?)", {account, app_tag, key, value});
 }

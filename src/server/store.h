@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -39,14 +40,18 @@ public:
     static constexpr int64_t kAccountsPerAddressHour = 20;
     /// Once the disk is short of space, an account may still grow to this: a child's stars take less than a tenth.
     static constexpr int64_t kSmallAccountBytes = 16 << 10;
+    /// And the values that a larger one holds may still grow by this much in all, past what it held at its first such
+    /// growth on the short disk: as much as a child's stars take.
+    static constexpr int64_t kReserveBytesPerAccount = 1 << 10;
     /// A TV uses only the newest session of its token; the oldest make way.
     static constexpr int64_t kSessionsPerToken = 8;
     /// Each login leaves a token, so the tokens that have gone unused the longest make way, with their sessions.
     static constexpr int64_t kTokensPerAccount = 32;
 
     /// Makes the folder; the file is opened at first use, which keeps the disk out of start-up. What would grow the
-    /// file is refused with 507 once the folder's disk has less than `keep_free` bytes free, but for logins and
-    /// accounts within `kSmallAccountBytes`, so that the families already there keep working.
+    /// file is refused with 507 once the folder's disk has less than `keep_free` bytes free, but for logins, accounts
+    /// within `kSmallAccountBytes` and a little growth of the values of the others, so that the families already there
+    /// keep working.
     explicit Store(const std::string& data_folder, int64_t keep_free = 0);
     ~Store();
 
@@ -62,8 +67,10 @@ public:
     /// Refuses an unknown or expired session with 401.
     AccountId AccountOfSession(const std::string& session_token, int64_t now);
 
-    /// Refuses a value that would take the account past its keys or bytes with 413, and logs why; refuses one that
-    /// would take it past what it holds and past `kSmallAccountBytes` with 507 when the disk is short of space.
+    /// Refuses a value that would take the account past its keys or bytes with 413, and logs why. When the disk is
+    /// short of space, refuses with 507 one that would take the account past `kSmallAccountBytes` and past what it
+    /// holds, unless it replaces a value and keeps the account within `kReserveBytesPerAccount` of what it held at
+    /// its first such growth since.
     void SetValue(AccountId account, const std::string& app_tag, const std::string& key, const std::string& value);
     /// Empty when there is none.
     std::string Value(AccountId account, const std::string& app_tag, const std::string& key);
@@ -74,7 +81,9 @@ public:
 
 private:
     engine::Database& Open();
-    /// Refuses with 507 when the disk has less than the reserve free, and says so in the log when that changes.
+    /// Whether the disk has less than the reserve free; says so in the log when that changes.
+    bool ShortOfSpace();
+    /// Refuses with 507 when the disk is short of space.
     void KeepReserve();
     /// Drops the sessions and tokens that have expired.
     void Prune(int64_t now);
@@ -88,6 +97,9 @@ private:
     std::mutex mutex_;
     std::unique_ptr<engine::Database> database_;
     bool short_of_space_ = false;  ///< When last looked.
+    /// While the disk is short of space: what each account past `kSmallAccountBytes` held when a value of it first
+    /// grew. No account is made meanwhile, so this holds at most one entry for each account there was.
+    std::unordered_map<AccountId, int64_t> held_when_short_;
 };
 
 }  // namespace littlesums::server

@@ -6,10 +6,10 @@
 //   reload          loads it again
 //   until STATE     waits, for at most 20 s, until the status line is in that state (or one of "a|b"); then as "look"
 //   named           waits until the pictures have loaded and the heading over them shows; then as "look"
-//   look            {state, status, title, heading, action, choices, paper, buttons, sideways, pushes, seen}:
+//   look            {state, status, title, heading, action, choices, paper, buttons, sideways, pushes, pushed, seen}:
 //                   buttons [{name, disabled, picked, theirs, box}], theirs marking another phone's pick; pushes counts
-//                   the taps sent since the start, seen every state that the status line has been in since the page
-//                   loaded, in order
+//                   the taps sent since the start, pushed is the target of the last, seen every state that the status
+//                   line has been in since the page loaded, in order
 //   tap INDEX       taps the INDEX-th choice and waits until the page has had the TV's answer; then as "look"
 //   click INDEX     taps it and goes on at once
 //   act             taps the button over the choices ("join", "open")
@@ -18,6 +18,7 @@
 //   size W H        makes the screen that size; then as "look"
 //   shot NAME       saves the screen as phone-NAME.png in LITTLESUMS_SHOTS, when that is set
 //   link ADDRESS    puts the link in front of the TV at ADDRESS: {"address"} is where phones then open the page
+//   from ADDRESS    the link reaches the TV from that local address (127.0.0.2): to the TV, another device
 //   delay MS [PATH...]
 //                   every request through the link (or each for one of those paths) waits that long on its way there,
 //                   and its reply on its way back
@@ -38,7 +39,7 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 /** The link: a small HTTP proxy in front of the TV. */
 const link = {
   target: null, server: null, port: 0, delay: 0, delayed: [], drops: [], sockets: new Set(), passed: new Set(),
-  holds: [], held: [],
+  holds: [], held: [], from: undefined,
 
   async start(address) {
     this.target = new URL(address);
@@ -91,7 +92,7 @@ const link = {
     await this.holdFor(path);
     if (rule?.what === 'request') return this.cut(reply, path);
     const onward = http.request({
-      host: this.target.hostname, port: this.target.port, path, method: request.method,
+      host: this.target.hostname, port: this.target.port, localAddress: this.from, path, method: request.method,
       headers: { ...request.headers, host: this.target.host, connection: 'close' },
     }, async (answer) => {
       const parts = [];
@@ -131,7 +132,7 @@ const recordStates = () => {
   }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-state'] });
 };
 
-const look = async (phone) => ({ pushes: phone.pushes, ...(await phone.page.evaluate(() => {
+const look = async (phone) => ({ pushes: phone.pushes, pushed: phone.pushed, ...(await phone.page.evaluate(() => {
     const shows = (node) => node && !node.hidden && getComputedStyle(node).display !== 'none';
     const choices = document.getElementById('choices');
     return {
@@ -171,9 +172,13 @@ async function untilAnswered(page, act) {
     if (phones[index]) return phones[index];
     const context = await browser.newContext({ viewport: { width: 375, height: 667 } });
     await context.addInitScript(recordStates);
-    const made = { page: await context.newPage(), pushes: 0, lastTap: 0 };
+    const made = { page: await context.newPage(), pushes: 0, pushed: '', lastTap: 0 };
     made.page.on('pageerror', (error) => problems.push(error.message));
-    made.page.on('request', (request) => { made.pushes += request.url().includes('/push'); });
+    made.page.on('request', (request) => {
+      if (!request.url().includes('/push')) return;
+      made.pushes += 1;
+      made.pushed = new URL(request.url()).search;
+    });
     phones[index] = made;
     return made;
   };
@@ -223,6 +228,10 @@ async function untilAnswered(page, act) {
       return { problems };
     },
     link: (p, address) => link.start(address),
+    from: (p, address) => {
+      link.from = address;
+      return {};
+    },
     delay: (p, words) => {
       const [ms, ...paths] = words.split(' ');
       Object.assign(link, { delay: Number(ms), delayed: paths });

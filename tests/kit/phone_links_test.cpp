@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "engine/net/url.h"
 #include "tests/kit/parent_phones.h"
 
 namespace {
@@ -70,6 +71,13 @@ void AnswerUntilTheParentsTurn(Player& child) {
         child.Choose(options[i % options.size()]);
     }
     FAIL() << "the TV does not turn to the parent";
+}
+
+/// An op of the choices that the TV offers now, escaped for a push.
+std::string AnOfferedOp(Player& child) {
+    const json choices = json::parse(Tv(child)["choices"].get<std::string>());
+    const json& op = choices.is_array() ? choices.at(0) : choices.at("buttons").at(0).at("op");
+    return engine::UrlEncode(engine::UrlEncode(op.is_string() ? op.get<std::string>() : op.dump()));
 }
 
 /// The hour on the clock of hour_and_minute, as its wagon shows it, read off the hour hand.
@@ -180,6 +188,79 @@ const Case kCases[] = {
          EXPECT_EQ(Tv(family.child)["round"], round);
          EXPECT_FALSE(Saw(late, "sent")) << late.dump();
          EXPECT_EQ(Picked(late), 0);
+     }},
+    {"ChoicesOfferedAgainToAPageThatLoadsKeepTheirRound",
+     [] {
+         // One phone loads the page again, and the game offers the choices again; the other phone taps before it
+         // hears of that.
+         Family family("monkey_bananas", 84, true);
+         ASSERT_NO_FATAL_FAILURE(family.PairTwo());
+         Browser& phones = family.phone;
+         const int round = Tv(family.child)["round"];
+         phones.Do("hold /state");
+         phones.Do("@1 wait 600");
+         phones.Do("reload");
+         phones.Until("turn");
+         EXPECT_EQ(Tv(family.child)["round"], round) << "the same choices offered again made a new round";
+         phones.Do("@1 click 0");
+         json page = phones.Do("@1 until sent|refused|failed");
+         page = phones.Do("@1 wait 1000");
+         phones.Do("release");
+         EXPECT_EQ(page["state"], "sent") << page.dump();
+         EXPECT_EQ(Tv(family.child)["taken"], 1);
+     }},
+    {"AnotherDeviceCannotPassForThePage",
+     [] {
+         // Another device on the home network sends what the page will send next: the id of its next tap, taken in
+         // an earlier round, and the id of the one after, with a round that the TV never gave.
+         Family family("toy_cars", 85);
+         family.phone.Do("from 127.0.0.2");
+         ASSERT_NO_FATAL_FAILURE(family.Pair());
+         Player& child = family.child;
+         json page = family.phone.Do("tap 0");
+         ASSERT_EQ(page["state"], "sent") << page.dump();
+         const std::string first = engine::QueryValues(page["pushed"].get<std::string>(), "id").at(0);
+         const std::string prefix = first.substr(0, first.size() - 1);
+         ASSERT_NO_FATAL_FAILURE(AnswerUntilTheParentsTurn(child));
+         child.phone.Request(
+             fmt::format("push?op={}&round={}&id={}2", AnOfferedOp(child), Tv(child)["round"].get<int>(), prefix));
+         ASSERT_EQ(Tv(child)["taken"], 2);
+         ASSERT_NO_FATAL_FAILURE(AnswerUntilTheParentsTurn(child));
+         child.phone.Request(fmt::format("push?op={}&round=-1&id={}3", AnOfferedOp(child), prefix));
+         for (int tap = 0; tap < 2; ++tap) {
+             if (tap) ASSERT_NO_FATAL_FAILURE(AnswerUntilTheParentsTurn(child));
+             family.phone.Until("turn");
+             const int taken = Tv(child)["taken"];
+             family.phone.Do(fmt::format("tap {}", tap));
+             page = family.phone.Do("wait 500");
+             EXPECT_EQ(engine::QueryValues(page["pushed"].get<std::string>(), "id").at(0),
+                       fmt::format("{}{}", prefix, tap + 2));
+             EXPECT_EQ(page["state"], "sent") << tap << ": " << page.dump();
+             EXPECT_EQ(Tv(child)["taken"], taken + 1)
+                 << tap << ": the page said sent for a tap that the TV did not take";
+         }
+     }},
+    {"AFloodFromAnotherDevicePushesOutNoFateOfThePages",
+     [] {
+         // The answer to the page's tap is lost, and before the page can ask after it another device floods the TV
+         // with taps of its own.
+         Family family("clown_boxes", 86);
+         family.phone.Do("from 127.0.0.2");
+         ASSERT_NO_FATAL_FAILURE(family.Pair());
+         Player& child = family.child;
+         family.phone.Do("drop reply /push 1");
+         for (int i = 0; i < 3; ++i) family.phone.Do("hold /state 2000");
+         family.phone.Do("click 0");
+         for (int i = 0; i < 100 && Tv(child)["taken"] == 0; ++i) family.phone.Do("wait 20");
+         ASSERT_EQ(Tv(child)["taken"], 1);
+         const std::string op = AnOfferedOp(child);
+         const int round = Tv(child)["round"];
+         for (int i = 0; i < 20; ++i) child.phone.Request(fmt::format("push?op={}&round={}&id=junk{}", op, round, i));
+         json page = family.phone.Until("sent|refused|failed");
+         page = family.phone.Do("wait 1000");
+         EXPECT_EQ(page["state"], "sent") << page.dump();
+         EXPECT_FALSE(Saw(page, "refused")) << page.dump();
+         EXPECT_EQ(Tv(child)["taken"], 1);
      }},
     {"OnASlowLinkOneTapIsUnderWayAtATimeAndTheMarkStaysOnTheTakenOne",
      [] {

@@ -76,6 +76,28 @@ TEST(PlayingTogether, ATapWaitsWhileTheLeaveConfirmationShows) {
     EXPECT_THAT(child.phone.Request("state").body, testing::HasSubstr(R"("taken":1)"));
 }
 
+TEST(PlayingTogether, ATapThatHearsItsFateWhileTheLeaveConfirmationShowsIsNotTakenLater) {
+    // A page told that its tap was not used must not see it taken once the child stays.
+    for (const char* game : {"truck_subtraction", "monkey_bananas", "bouquet"}) {
+        Player child(game);
+        Invite(child);
+        child.phone.Load();
+        ASSERT_TRUE(child.AwaitTurn()) << game;
+        const std::string op = child.phone.Ops().at(1), state = child.phone.Request("state").body;
+        const std::string round = state.substr(state.find(R"("round":)") + 8);
+        child.Press("playmode/single");
+        const auto fate =
+            child.phone.Request("push?op=" + op + "&round=" + round.substr(0, round.find(',')) + "&id=p1");
+        EXPECT_THAT(fate.body, testing::HasSubstr(R"("fate":"turn")")) << game;
+
+        child.Press("playmode/quitDoubleModePanel/quitDoubleModeNO");
+        child.app.Step(5);
+        EXPECT_THAT(child.phone.Request("state").body,
+                    testing::HasSubstr(R"("turn":"parent","paused":false,"taken":0)"))
+            << game;
+    }
+}
+
 TEST(PlayingTogether, TheStopwatchRunsFromPairingToLeaving) {
     Player child("truck_subtraction");
     Invite(child);

@@ -20,6 +20,8 @@ import {
 const NOT_USED_MS = 2500;
 // A tap that had no answer is sent again this long after the TV has said that it has not had it yet.
 const RESEND_MS = 300;
+// The TV repeats an op in a tap's fate up to this many bytes.
+const LONGEST_OP = 64;
 // The pages that show choices; any other needs loading.
 const CHOICE_PAGES = ["simple.html", "buttons.html"];
 // The title says what the parent chooses.
@@ -169,21 +171,30 @@ function learn(next) {
     showChoices(tv.choices, tv.round);
 }
 
+/** Whether a fate that the TV names is that of the tap sent: the same id, op and round. The TV leaves out an op too
+ * long to repeat. */
+function isFateOf(fate, sent) {
+    if (fate?.id !== sent.id || fate.round !== sent.round) return false;
+    return fate.op === sent.op || (fate.op === "" && new TextEncoder().encode(sent.op).length > LONGEST_OP);
+}
+
 /** Sends a tap until the TV names its fate: the same id each time, so that the TV takes it once however many copies
  * arrive. {pushed, fate}, with no fate where the TV does not name one. */
 async function sendUntilNamed(op, round) {
-    const id = `${pageName}${ownTaps.size + 1}`;
-    ownTaps.add(id);
+    const sent = { id: `${pageName}${ownTaps.size + 1}`, op: String(op), round };
+    ownTaps.add(sent.id);
     for (;;) {
-        const { pushed, fate } = await sendTap(op, round, id);
-        if (fate || pushed !== "lost") return { pushed, fate };
-        // No answer: the tap may yet be on its way, or lost. It is still being sent until the TV says what it did.
+        const { pushed, fate } = await sendTap(op, round, sent.id);
+        if (isFateOf(fate, sent)) return { pushed, fate };
+        if (!fate && pushed !== "lost") return { pushed, fate: null };
+        // No answer, or one about another tap: this one may yet be on its way, or lost. It is still being sent until
+        // the TV says what it did.
         tapping.resending = true;
         show();
         const now = await askTvUntilHeard();
         learn(now);
         show();
-        const named = now?.taps?.find((t) => t.id === id);
+        const named = now?.taps?.find((t) => isFateOf(t, sent));
         if (named || !Array.isArray(now?.taps)) return { pushed, fate: named ?? null };
         await sleep(RESEND_MS);
     }

@@ -9,6 +9,8 @@ namespace engine::detail {
 
 struct PeerRequest {
     std::string method, target, body;
+    /// The peer's address, "192.168.1.7": filled in by the listener, not read off the wire.
+    std::string device;
 };
 
 struct PeerReply {

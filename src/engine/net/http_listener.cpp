@@ -1,5 +1,6 @@
 #include "engine/net/http_listener.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -44,6 +45,12 @@ Global<void (*)()> on_request;
 /// Requests waiting to be taken, in every listener.
 std::atomic<int> waiting_requests = 0;
 
+std::string AddressText(in_addr_t address) {
+    char text[INET_ADDRSTRLEN] = "";
+    inet_ntop(AF_INET, &address, text, sizeof text);
+    return text;
+}
+
 class Connection;
 
 /// Where connections leave their requests to be taken on the main thread.
@@ -65,6 +72,7 @@ public:
     Connection(Descriptor socket, in_addr_t device, Desk& desk)
         : socket_(std::move(socket)), device_(device), desk_(desk), served_(std::async(std::launch::async, [this] {
               detail::ServeConnection(*socket_, [this](detail::PeerRequest request, const auto& gone) {
+                  request.device = AddressText(device_);
                   return Await(std::move(request), gone);
               });
               shutdown(*socket_, SHUT_RDWR);
@@ -204,6 +212,7 @@ HttpExchange::~HttpExchange() = default;
 const std::string& HttpExchange::Method() const { return state_->request.method; }
 const std::string& HttpExchange::Target() const { return state_->request.target; }
 const std::string& HttpExchange::Body() const { return state_->request.body; }
+const std::string& HttpExchange::Device() const { return state_->request.device; }
 
 void HttpExchange::Respond(int status, std::string body, std::string content_type) {
     state_->Answer({status, std::move(body), std::move(content_type)});

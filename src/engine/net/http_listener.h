@@ -20,6 +20,8 @@ public:
     /// Path and query exactly as sent; see url.h.
     const std::string& Target() const;
     const std::string& Body() const;
+    /// The address of the device that sent it, "192.168.1.7": what tells one phone on the home network from another.
+    const std::string& Device() const;
 
     /// Returns at once. Only the first answer counts. A body without a type goes out as plain text.
     void Respond(int status, std::string body = "", std::string content_type = "");

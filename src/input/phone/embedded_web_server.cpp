@@ -1,6 +1,7 @@
 #include "input/phone/embedded_web_server.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <map>
 
@@ -77,11 +78,29 @@ bool Takes(std::string_view methods, const std::string& method) {
     return fmt::format(", {}, ", methods).find(fmt::format(", {}, ", method)) != std::string::npos;
 }
 
+/// The round that a page named, when it is a count of rounds at all.
+std::optional<int> RoundIn(const std::string& text) {
+    int round = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, round);
+    if (error != std::errc() || stop != end || round < 0) return std::nullopt;
+    return round;
+}
+
 }  // namespace
 
 void EmbeddedWebServer::pushEvent(std::string evt) {
     offered_ = evt;
     round_ = ++*rounds;
+    Queue(std::move(evt));
+}
+
+void EmbeddedWebServer::PushAgain(std::string evt) {
+    if (round_ == 0 || evt != offered_) return pushEvent(std::move(evt));
+    Queue(std::move(evt));
+}
+
+void EmbeddedWebServer::Queue(std::string evt) {
     if (!_push_data.empty() && _push_data.back() == evt) return;
     if (_push_data.size() == kMostQueued) _push_data.erase(_push_data.begin());
     _push_data.push_back(std::move(evt));
@@ -139,7 +158,7 @@ void EmbeddedWebServer::Handle(HttpExchange& exchange) {
         state.paused = Time::SceneHeld();
         state.page = _index;
         state.choices = offered_;
-        state.taps = fates_;
+        state.taps = TapsFor(exchange.Device());
         exchange.Respond(200, json::JsonMapper::ToJson(state), "application/json");
     } else if (target == "/push" || target.starts_with("/push?")) {
         TakePush(exchange);
@@ -181,35 +200,86 @@ void EmbeddedWebServer::TakeTap(HttpExchange& exchange) {
     TapFate tap{.id = ids.empty() ? "" : ids.front(), .round = round_};
     // What is kept for every page to hear stays small, whatever a page sends.
     if (tap.id.size() > kLongestId) tap.id.clear();
-    // A page sends a tap again until it hears of it; the first answer holds for every copy.
-    const auto known = std::ranges::find(fates_, tap.id, &TapFate::id);
-    if (!tap.id.empty() && known != fates_.end()) {
-        return exchange.Respond(200, json::JsonMapper::ToJson(*known), "application/json");
-    }
     for (const std::string& op : ops) tap.op += (tap.op.empty() ? "" : " ") + UrlDecode(op);
+    // What a copy repeats, however long: the op, and the round or that it named none.
+    const size_t sent = std::hash<std::string>{}(tap.op + (rounds.empty() ? "\n" : "\n=" + rounds.front()));
     if (tap.op.size() > kLongestOp) tap.op.clear();
+    // A page sends a tap again until it hears of it; the first answer holds for every copy. A copy comes from the
+    // same device with the same id, op and round: the same id with anything else is another tap.
+    const std::string& device = exchange.Device();
+    if (const auto own = std::ranges::find(fates_, device, &DeviceFates::device);
+        !tap.id.empty() && own != fates_.end()) {
+        const auto copy = std::ranges::find_if(
+            own->fates, [&](const KeptFate& kept) { return kept.fate.id == tap.id && kept.sent == sent; });
+        if (copy != own->fates.end()) {
+            own->heard = ++taps_heard_;
+            return exchange.Respond(200, json::JsonMapper::ToJson(copy->fate), "application/json");
+        }
+    }
     if (!rounds.empty() && rounds.front() != std::to_string(round_)) {
         // Made for choices that are no longer on offer: whatever stands in its place now is not what was tapped.
-        tap.round = std::atoi(rounds.front().c_str());
+        // A round that the TV could not have given is named as none.
+        tap.round = RoundIn(rounds.front()).value_or(0);
         tap.fate = "round";
+    } else if (Time::SceneHeld()) {
+        // Behind the pause panel the game stands still, and a tap taken there would move it on unseen.
+        tap.fate = "paused";
     } else {
         TvState before, after;
         _tv_state(before);
-        const FaultWatch listeners;
-        for (const std::string& op : ops) _simple_handler.Raise(UrlDecode(op));
-        if (listeners.SawFault()) return exchange.Respond(500);
-        // A listener may have ended the scene, and this server with it.
-        if (!Alive()) return exchange.Respond(200);
-        _tv_state(after);
-        // Where the game does not say what it does, a tap that arrived is taken as far as anyone can tell.
-        const bool taken = after.taken > before.taken || after.turn.empty();
-        tap.fate = taken ? "taken" : Time::SceneHeld() ? "paused" : "turn";
+        // A tap that the game would keep back for later is not used: its page is told so, and it stays untaken.
+        if (before.holds_taps) {
+            tap.fate = "turn";
+        } else {
+            const FaultWatch listeners;
+            for (const std::string& op : ops) _simple_handler.Raise(UrlDecode(op));
+            if (listeners.SawFault()) return exchange.Respond(500);
+            // A listener may have ended the scene, and this server with it.
+            if (!Alive()) return exchange.Respond(200);
+            _tv_state(after);
+            // Where the game does not say what it does, a tap that arrived is taken as far as anyone can tell.
+            const bool taken = after.taken > before.taken || after.turn.empty();
+            tap.fate = taken ? "taken" : "turn";
+        }
     }
     if (!tap.id.empty()) {
-        fates_.push_back(tap);
-        if (fates_.size() > kFatesKept) fates_.erase(fates_.begin());
+        DeviceFates& own = FatesOf(device);
+        own.heard = ++taps_heard_;
+        own.fates.push_back({.fate = tap, .sent = sent, .order = taps_heard_});
+        if (own.fates.size() > kFatesKept) own.fates.pop_front();
     }
     exchange.Respond(200, json::JsonMapper::ToJson(tap), "application/json");
+}
+
+EmbeddedWebServer::DeviceFates& EmbeddedWebServer::FatesOf(const std::string& device) {
+    if (const auto known = std::ranges::find(fates_, device, &DeviceFates::device); known != fates_.end())
+        return *known;
+    // The device that has tapped least lately makes way for a new one.
+    if (fates_.size() == kDevicesKept) fates_.erase(std::ranges::min_element(fates_, {}, &DeviceFates::heard));
+    return fates_.emplace_back(DeviceFates{.device = device});
+}
+
+std::vector<TapFate> EmbeddedWebServer::TapsFor(const std::string& device) const {
+    // Every page marks another phone's pick, but a tap's id is for its own device's pages: no other can pass for it.
+    std::vector<const KeptFate*> own, others;
+    for (const DeviceFates& each : fates_) {
+        for (const KeptFate& kept : each.fates) {
+            if (each.device == device) {
+                own.push_back(&kept);
+            } else if (kept.fate.fate == "taken") {
+                others.push_back(&kept);
+            }
+        }
+    }
+    std::ranges::sort(others, {}, &KeptFate::order);
+    if (others.size() > kFatesKept) others.erase(others.begin(), others.end() - kFatesKept);
+    std::vector<std::pair<uint64_t, TapFate>> taps;
+    for (const KeptFate* kept : own) taps.emplace_back(kept->order, kept->fate);
+    for (const KeptFate* kept : others) taps.emplace_back(kept->order, TapFate{kept->fate}).second.id.clear();
+    std::ranges::sort(taps, {}, &std::pair<uint64_t, TapFate>::first);
+    std::vector<TapFate> fates;
+    for (auto& [order, fate] : taps) fates.push_back(std::move(fate));
+    return fates;
 }
 
 }  // namespace input

@@ -1,6 +1,8 @@
 // EmbeddedWebServer: serves the phone page, queues texts for it and raises its taps. docs/phone.md has the protocol.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +35,8 @@ struct ButtonsConfig {
 struct TapFate {
     /// The page's own name for the tap; empty when it gave none.
     std::string id;
-    /// The round that the tap was made in: the one the page named, or else the TV's when it came.
+    /// The round that the tap was made in: the one the page named, or else the TV's when it came; 0 for a named round
+    /// that is no count of rounds.
     int round = 0;
     std::string op;
     /// "taken"; or not used, and why: "round" (made for another round), "turn" (not the parent's turn), "paused".
@@ -57,8 +60,12 @@ struct TvState {
     std::optional<bool> right;
     /// The page that "/" sends now, and the text last pushed to it: its choices, or its sheet.
     std::string page, choices;
-    /// The fates of the last taps that had ids, oldest first.
+    /// Oldest first: the fates of the last taps with ids from the device that asks, and the taps that the game took
+    /// from other devices, without their ids.
     std::vector<TapFate> taps;
+    /// Not sent: the game keeps plain pushes back for later, as while the child decides whether to leave. A tap that
+    /// hears its fate is then not raised at all, so that one called not used is never taken afterwards.
+    bool holds_taps = false;
     JSON_MEMBERS(game, round, turn, paused, taken, right, page, choices, taps)
 };
 
@@ -87,16 +94,20 @@ public:
     /// A phone is answered also while the scene is held; what its taps start there waits with the scene.
     EmbeddedWebServer() { KeepAppTime(); }
 
-    /// Queues a text for the phone's next poll, and makes it what "/state" says is on offer.
+    /// Queues a text for the phone's next poll, and makes it what "/state" says is on offer: a new round, even when
+    /// the text is the one on offer, as a new question whose choices read the same is.
     void pushEvent(std::string evt);
+    /// Offers the choices again, for a page that has just loaded: the round stays when `evt` is what is on offer, so
+    /// that a tap made on it still counts. Other choices are a new round.
+    void PushAgain(std::string evt);
 
     /// This device's IPv4 addresses, loopback last.
     const std::vector<std::string>& GetIPs();
     /// The QR code of this server's address at `ip`.
     engine::PicturePtr GetQRCode(const std::string& ip) const;
 
-    /// How many taps' fates are kept, for their pages to ask after.
-    static constexpr size_t kFatesKept = 16;
+    /// How many taps' fates are kept for each device, for its pages to ask after, and for how many devices.
+    static constexpr size_t kFatesKept = 16, kDevicesKept = 16;
 
     /// The port that is really open; 0 while none is.
     int OpenPort() const { return _http_listener ? _http_listener->Port() : 0; }
@@ -114,13 +125,35 @@ private:
     void TakePush(engine::HttpExchange& exchange);
     /// A tap that names its round or its id: taken at most once, and only in its round.
     void TakeTap(engine::HttpExchange& exchange);
+    void Queue(std::string evt);
+
+    /// A tap's fate, and what makes a copy of it the same tap.
+    struct KeptFate {
+        TapFate fate;
+        /// Of the op and the round as they were sent: a copy has the same id, op and round.
+        size_t sent = 0;
+        /// When it came, counted over every device.
+        uint64_t order = 0;
+    };
+    /// The last fates of one device's taps, oldest first.
+    struct DeviceFates {
+        std::string device;
+        std::deque<KeptFate> fates;
+        /// When the device last tapped.
+        uint64_t heard = 0;
+    };
+    /// The device's own, made room for when it is new.
+    DeviceFates& FatesOf(const std::string& device);
+    /// What "/state" tells that device.
+    std::vector<TapFate> TapsFor(const std::string& device) const;
 
     std::shared_ptr<engine::HttpListener> _http_listener;
     std::vector<std::string> _ips, _push_data;
     /// The last text pushed, and its round.
     std::string offered_;
     int round_ = 0;
-    std::vector<TapFate> fates_;
+    std::vector<DeviceFates> fates_;
+    uint64_t taps_heard_ = 0;
 };
 
 }  // namespace input

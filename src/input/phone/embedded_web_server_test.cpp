@@ -54,16 +54,20 @@ protected:
         to._simple_handler.Add(owner, [=, this](const auto& op) { Note(prefix + op.value_or("load"))(); });
     }
 
-    Descriptor Connect() const {
+    /// From another device on the home network, when `device` is not 1: 127.0.0.`device`.
+    Descriptor Connect(int device = 1) const {
         Descriptor peer(socket(AF_INET, SOCK_STREAM, 0));
+        const sockaddr_in own{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK - 1 + device)}};
+        if (bind(*peer, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0) throw Error("no address");
         const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         if (connect(*peer, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) throw Error("refused");
         return peer;
     }
 
     /// Sends the request and returns at once. A body makes it a POST.
-    Descriptor Send(const std::string& target, const std::string& body = "", std::string method = "") const {
-        Descriptor peer = Connect();
+    Descriptor Send(const std::string& target, const std::string& body = "", std::string method = "",
+                    int device = 1) const {
+        Descriptor peer = Connect(device);
         if (method.empty()) method = body.empty() ? "GET" : "POST";
         const std::string request = fmt::format("{} {} HTTP/1.1\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
                                                 method, target, body.size(), body);
@@ -74,6 +78,21 @@ protected:
     /// Over a bare socket, since an HTTP client would tidy the target first.
     Reply Ask(const std::string& target, const std::string& body = "", const std::string& method = "") {
         return Await(Send(target, body, method));
+    }
+    /// A GET from that device.
+    Reply AskFrom(int device, const std::string& target) { return Await(Send(target, "", "", device)); }
+
+    /// A game that takes one tap in the parent's turn, and then it is the child's, until `turn` is set again.
+    void PlayAGame() {
+        server->_simple_handler.Add(owner, [this](const auto& op) {
+            Note(op.value_or("load"))();
+            if (op && turn == "parent") taken += 1, turn = "child";
+        });
+        server->_tv_state = {owner, [this](TvState& state) { state = {.turn = turn, .taken = taken}; }};
+    }
+
+    static std::string Fate(const std::string& id, int round, const std::string& op, const std::string& what) {
+        return fmt::format(R"({{"id":"{}","round":{},"op":"{}","fate":"{}"}})", id, round, op, what);
     }
 
     Reply Await(const Descriptor& peer) {
@@ -102,6 +121,8 @@ protected:
     TempFolder folder;
     Ref<EmbeddedWebServer> server;
     int port = 0;
+    int taken = 0;
+    std::string turn = "parent";
 };
 
 TEST_F(PhoneServerTest, SendsFilesWithTheirTypesAndNothingElse) {
@@ -341,6 +362,123 @@ TEST_F(PhoneServerTest, ATapIsTakenOnlyInItsRoundAndEachIdAtMostOnce) {
     Ask("/push?op=4&round=2&id=b");
     Ask("/push?op=3&round=2&id=e1");
     EXPECT_EQ(TakeNotes(), "4");
+}
+
+TEST_F(PhoneServerTest, ChoicesOfferedAgainKeepTheirRoundAndANewQuestionIsANewRound) {
+    PlayAGame();
+    // A page that loads has the choices offered again, as the games do.
+    server->_simple_handler.Add(owner, [this](const auto& op) {
+        if (!op) server->PushAgain("[1,2]");
+    });
+    server->pushEvent("[1,2]");
+    Ask("/");
+    EXPECT_THAT(Ask("/state").body, HasSubstr(R"("round":1,)"));
+    // So a tap made on the other phone just before it loaded counts.
+    EXPECT_EQ(Ask("/push?op=1&round=1&id=a").body, Fate("a", 1, "1", "taken"));
+    EXPECT_EQ(Ask("/pull").body, R"(["[1,2]"])");
+
+    // The next question, whose choices read the same: a tap made on the last one's does not count.
+    turn = "parent";
+    server->pushEvent("[1,2]");
+    Ask("/");
+    EXPECT_EQ(Ask("/push?op=1&round=1&id=b").body, Fate("b", 1, "1", "round"));
+    EXPECT_EQ(Ask("/push?op=1&round=2&id=c").body, Fate("c", 2, "1", "taken"));
+    // Other choices offered again are new ones.
+    server->PushAgain("[3]");
+    EXPECT_THAT(Ask("/state").body, HasSubstr(R"("round":3,)"));
+    EXPECT_EQ(Ask("/pull").body, R"(["[1,2]","[3]"])");
+    EXPECT_EQ(TakeNotes(), "load 1 load 1");
+}
+
+TEST_F(PhoneServerTest, ACopyIsATapFromTheSameDeviceWithTheSameIdOpAndRound) {
+    PlayAGame();
+    server->pushEvent("[1,2]");
+    server->pushEvent("[3,4]");
+    const struct {
+        int device;
+        const char* query;
+        bool parents_turn;
+        std::string fate;
+    } taps[] = {
+        // Another device sends what the first one's page will send next, with a round that the TV never gave.
+        {2, "op=3&round=-1&id=p2", true, Fate("p2", 0, "3", "round")},
+        {2, "op=3&round=2&id=p3", true, Fate("p3", 2, "3", "taken")},
+        // The page's own taps with those ids are its own.
+        {1, "op=4&round=2&id=p2", true, Fate("p2", 2, "4", "taken")},
+        {1, "op=4&round=2&id=p3", true, Fate("p3", 2, "4", "taken")},
+        // A copy of a tap: the first answer, and the game hears nothing.
+        {1, "op=4&round=2&id=p2", true, Fate("p2", 2, "4", "taken")},
+        // The same id with another op or another round is another tap.
+        {1, "op=3&round=2&id=p2", false, Fate("p2", 2, "3", "turn")},
+        {1, "op=4&round=1&id=p2", true, Fate("p2", 1, "4", "round")},
+    };
+    for (const auto& [device, query, parents_turn, expected] : taps) {
+        turn = parents_turn ? "parent" : "child";
+        EXPECT_EQ(AskFrom(device, fmt::format("/push?{}", query)).body, expected) << device << ": " << query;
+    }
+    EXPECT_EQ(TakeNotes(), "3 4 4 3");
+
+    // A device hears of its own taps by their ids, and of the taps that the game took from another, without them.
+    const auto taps_for = [&](int device) {
+        std::vector<std::string> said;
+        for (const TapFate& tap : json::JsonMapper::ToObject<TvState>(AskFrom(device, "/state").body).taps) {
+            said.push_back(fmt::format("{}:{}:{}", tap.id, tap.op, tap.fate));
+        }
+        return said;
+    };
+    EXPECT_THAT(taps_for(1), testing::ElementsAre(":3:taken", "p2:4:taken", "p3:4:taken", "p2:3:turn", "p2:4:round"));
+    EXPECT_THAT(taps_for(2), testing::ElementsAre("p2:3:round", "p3:3:taken", ":4:taken", ":4:taken"));
+}
+
+TEST_F(PhoneServerTest, OneDevicesTapsPushOutOnlyItsOwnFates) {
+    PlayAGame();
+    server->pushEvent("[1,2]");
+    EXPECT_EQ(Ask("/push?op=1&round=1&id=honest").body, Fate("honest", 1, "1", "taken"));
+    // Another device floods the TV, and then many more tap once each.
+    for (int i = 0; i < 40; ++i) AskFrom(2, fmt::format("/push?op=2&round=1&id=junk{}", i));
+    for (int device = 3; device < 3 + EmbeddedWebServer::kDevicesKept - 2; ++device) {
+        AskFrom(device, "/push?op=2&round=1&id=once");
+    }
+    TakeNotes();
+    // The honest tap's late copy is answered as the first was, and reaches the game no more.
+    turn = "parent";
+    EXPECT_EQ(Ask("/push?op=1&round=1&id=honest").body, Fate("honest", 1, "1", "taken"));
+    EXPECT_EQ(TakeNotes(), "");
+    const std::vector<TapFate> flooded = json::JsonMapper::ToObject<TvState>(AskFrom(2, "/state").body).taps;
+    ASSERT_EQ(flooded.size(), EmbeddedWebServer::kFatesKept + 1);
+    EXPECT_EQ(flooded.back().id, "junk39");
+
+    // The devices kept are bounded: one more pushes out the one that has tapped least lately, the flood.
+    AskFrom(3 + EmbeddedWebServer::kDevicesKept, "/push?op=2&round=1&id=once");
+    AskFrom(3, "/push?op=2&round=1&id=once");
+    AskFrom(2, "/push?op=2&round=1&id=junk39");
+    EXPECT_EQ(TakeNotes(), "2 2");
+    EXPECT_EQ(Ask("/push?op=1&round=1&id=honest").body, Fate("honest", 1, "1", "taken"));
+    EXPECT_EQ(TakeNotes(), "");
+}
+
+TEST_F(PhoneServerTest, ATapUnderThePausePanelIsNotTaken) {
+    PlayAGame();
+    server->pushEvent("[1,2]");
+    World::Get().Hold(true);
+    EXPECT_EQ(Ask("/push?op=1&round=1&id=a").body, Fate("a", 1, "1", "paused"));
+    EXPECT_EQ(Ask("/push?op=2&id=b").body, Fate("b", 1, "2", "paused"));
+    EXPECT_EQ(TakeNotes(), "");
+    World::Get().Hold(false);
+    EXPECT_EQ(Ask("/push?op=1&round=1&id=c").body, Fate("c", 1, "1", "taken"));
+    EXPECT_EQ(TakeNotes(), "1");
+}
+
+TEST_F(PhoneServerTest, ARoundThatTheTVCouldNotHaveGivenIsNoRoundOfItsChoices) {
+    PlayAGame();
+    server->pushEvent("[1,2]");
+    server->pushEvent("[1,2]");
+    for (const std::string round : {"99999999999999999999", "-1", "-0", "2147483648", "1e1", "0x2", "+2", "", "2%00"}) {
+        EXPECT_EQ(Ask(fmt::format("/push?op=1&round={}&id=a", round)).body, Fate("a", 0, "1", "round")) << round;
+    }
+    EXPECT_EQ(Ask("/push?op=1&round=7&id=a").body, Fate("a", 7, "1", "round"));
+    EXPECT_EQ(TakeNotes(), "");
+    EXPECT_EQ(Ask("/push?op=1&round=2&id=a").body, Fate("a", 2, "1", "taken"));
 }
 
 TEST_F(PhoneServerTest, AScenesOwnServerBorrowsTheListenerAndGivesItBack) {

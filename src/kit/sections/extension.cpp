@@ -30,7 +30,7 @@ private:
         ReadInit(unit);
         ShowCode();
         _ews->_simple_handler.Add(this, [this, unit](const std::optional<std::string>& op) {
-            if (!op) _ews->pushEvent(std::to_string(unit.number));
+            if (!op) _ews->PushAgain(std::to_string(unit.number));
         });
         Run(Narrate());
     }

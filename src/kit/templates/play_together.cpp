@@ -33,9 +33,13 @@ input::TvState PlayTogether::Describe() const {
             case Stage::Paired: break;
         }
         // While the child decides whether to leave, the TV holds a tap back.
-        return game_.WaitsForParent() && !switch_->quitcheck->Active() ? "parent" : "child";
+        return game_.WaitsForParent() && !switch_->HoldsPhone() ? "parent" : "child";
     };
-    return {.game = game_number_, .turn = turn(), .taken = taken_, .right = game_.Verdict()};
+    return {.game = game_number_,
+            .turn = turn(),
+            .taken = taken_,
+            .right = game_.Verdict(),
+            .holds_taps = switch_->HoldsPhone()};
 }
 
 void PlayTogether::WireForGame() {
@@ -53,7 +57,7 @@ void PlayTogether::WireThroughFacade() {
     OrvGlobal2::OrvSet("PlayerModeSwitch", OrvGlobal2_OTT::PlayerModeSwitch{
                                                ._ews = _ews,
                                                .CanSwitch = [this] { return game_.AtRest(); },
-                                               .OnScan = {this, [this] { Offer(); }},
+                                               .OnScan = {this, [this] { OfferAgain(); }},
                                                .OnCancel = {this, [this] { game_.Refocus(); }},
                                                .OnSingle = {this, [this] { game_.StartOver(); }},
                                                .OnDouble = {this, [this] { game_.StartOver(); }},
@@ -65,10 +69,10 @@ void PlayTogether::OnModeChanged(int v) {
     awaiting_scan_ = v != 0;
     if (!awaiting_scan_) return game_.StartOver();
     game_.ShowStars(-1);
-    Offer();
+    OfferAgain();
 }
 
-void PlayTogether::OnScanSucceed() { std::exchange(awaiting_scan_, false) ? game_.StartOver() : Offer(); }
+void PlayTogether::OnScanSucceed() { std::exchange(awaiting_scan_, false) ? game_.StartOver() : OfferAgain(); }
 
 void PlayTogether::OnMessaged(const std::string& v) {
     if (const auto choice = game_.Choices().Match(v)) taken_ += game_.TakePhoneChoice(*choice);
@@ -82,6 +86,12 @@ void PlayTogether::Offer() {
     PhonePage page = game_.Choices();
     _ews->_index = std::move(page.file);
     _ews->pushEvent(std::move(page.content));
+}
+
+void PlayTogether::OfferAgain() {
+    PhonePage page = game_.Choices();
+    _ews->_index = std::move(page.file);
+    _ews->PushAgain(std::move(page.content));
 }
 
 void PlayTogether::ShowHint(Hint hint) {

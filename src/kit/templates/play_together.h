@@ -15,8 +15,11 @@ public:
     /// The enter or the leave button, whichever shows.
     engine::Ref<engine::Node> Toggle() const { return switch_->Toggle(); }
     void AllowSwitching(bool allowed);
-    /// Sends the game's current choices to the phone.
+    /// Sends the game's current choices to the phone: a new round, for a new question.
     void Offer();
+    /// Sends them again, for a page that has just loaded or a switch that has changed: the round stays, so that a tap
+    /// made on them still counts, unless the choices have changed meanwhile.
+    void OfferAgain();
     void ShowHint(Hint hint);
 
     void OnModeChanged(int v) override;

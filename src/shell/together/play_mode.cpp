@@ -145,7 +145,7 @@ void PlayMode::ConfirmLeaving() {
 }
 
 void PlayMode::OnPhone(const std::optional<std::string>& op) {
-    if (quitcheck->Active()) {
+    if (HoldsPhone()) {
         if (held_.size() < kMostHeld) held_.push_back(op);
         return;
     }

@@ -50,6 +50,8 @@ public:
     /// Takes the switch over until the scene ends, or until ClearMode.
     void Wire(Wiring wiring);
     Stage CurrentStage() const { return stage_; }
+    /// While the child decides whether to leave, what the phone sends waits, to be passed on if the child stays.
+    bool HoldsPhone() const { return quitcheck->Active(); }
     /// The enter or the leave button, whichever shows. They stand at the same place.
     engine::Ref<engine::Node> Toggle() const { return (stage_ == Stage::Single ? yiqiwan : quityiquwan)->Self(); }
     void HideHints();

@@ -50,7 +50,7 @@ private:
     void OnPhone(const std::optional<std::string>& op) {
         if (!op) {
             phone_joined_ = true;
-            OfferFirstNumbers();
+            _ews->PushAgain(Choices().content);
             OnPageLoaded();
         } else if (const auto choice = Choices().Match(*op); choice && ShouldUsePhone()) {
             CloseInput();

@@ -53,7 +53,7 @@ private:
         _button_quit_double_mode->on_click.Add(this, [this] { ShowPairing(false); });
         _ews->_complex_handler.Add(this, [this](const HttpExchange* request) {
             if (request) return Draw(*request);
-            TellPhone();
+            _ews->PushAgain(json::JsonMapper::ToJson(sheet_));
             if (_player_qrcode_panel->Self()->Active()) ShowPairing(false);
         });
         _labels->SetValue(0);
