@@ -6,10 +6,12 @@
 //   reload          loads it again
 //   until STATE     waits, for at most 20 s, until the status line is in that state (or one of "a|b"); then as "look"
 //   named           waits until the pictures have loaded and the heading over them shows; then as "look"
-//   look            {state, status, title, heading, action, choices, paper, buttons, sideways, pushes, pushed, seen}:
-//                   buttons [{name, disabled, picked, theirs, box}], theirs marking another phone's pick; pushes counts
-//                   the taps sent since the start, pushed is the target of the last, seen every state that the status
-//                   line has been in since the page loaded, in order
+//   look            {state, status, wraps, title, heading, action, choices, paper, buttons, sideways, pushes, pushed,
+//                   seen}: wraps counts the lines of the status line beyond those of its text; buttons
+//                   [{name, disabled, picked, theirs, box, tag}], theirs marking another phone's pick, and tag whether
+//                   its label fits: within the button's width and the screen, and clear of the status line and its
+//                   shadow; pushes counts the taps sent since the start, pushed is the target of the last, seen every
+//                   state that the status line has been in since the page loaded, in order
 //   tap INDEX       taps the INDEX-th choice and waits until the page has had the TV's answer; then as "look"
 //   click INDEX     taps it and goes on at once
 //   act             taps the button over the choices ("join", "open")
@@ -135,9 +137,32 @@ const recordStates = () => {
 const look = async (phone) => ({ pushes: phone.pushes, pushed: phone.pushed, ...(await phone.page.evaluate(() => {
     const shows = (node) => node && !node.hidden && getComputedStyle(node).display !== 'none';
     const choices = document.getElementById('choices');
+    const status = document.getElementById('status');
+    // The status line's lines, as the tops of its characters.
+    const tops = new Set();
+    for (const text of status.childNodes) {
+      for (let i = 0; i < (text.data?.length ?? 0); ++i) {
+        const range = document.createRange();
+        range.setStart(text, i);
+        range.setEnd(text, i + 1);
+        const [rect] = range.getClientRects();
+        if (rect && text.data[i] !== '\n') tops.add(Math.round(rect.top));
+      }
+    }
+    // The label of another phone's pick is drawn around the button, so its box is worked out from its style.
+    const tagFits = (button) => {
+      const label = getComputedStyle(button, '::after');
+      const card = button.getBoundingClientRect();
+      const left = card.left + parseFloat(label.marginLeft), top = card.top + parseFloat(label.top);
+      const right = left + parseFloat(label.width), bottom = top + parseFloat(label.height);
+      const shadow = parseFloat(getComputedStyle(status).boxShadow.match(/-?[\d.]+px/g)?.[1] ?? 0);
+      return left >= card.left && right <= card.right && left >= 0 && right <= innerWidth &&
+        top >= status.getBoundingClientRect().bottom + shadow;
+    };
     return {
       state: document.body.dataset.state,
-      status: document.getElementById('status').textContent,
+      status: status.textContent,
+      wraps: tops.size - status.textContent.split('\n').length,
       title: document.querySelector('h1').textContent,
       heading: shows(document.getElementById('heading')) ? document.getElementById('heading').textContent : '',
       action: shows(document.getElementById('action')) ? document.getElementById('action').textContent : '',
@@ -149,6 +174,7 @@ const look = async (phone) => ({ pushes: phone.pushes, pushed: phone.pushed, ...
         picked: button.classList.contains('picked'),
         theirs: button.classList.contains('theirs'),
         box: [button.offsetWidth, button.offsetHeight],
+        tag: button.classList.contains('theirs') ? tagFits(button) : null,
       })),
       sideways: document.documentElement.scrollWidth > innerWidth,
       seen: window.seenStates,

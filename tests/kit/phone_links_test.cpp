@@ -146,6 +146,8 @@ const Case kCases[] = {
          EXPECT_FALSE(Saw(second, "sent")) << second.dump();
          EXPECT_EQ(Picked(second), 0) << "the other phone's pick is marked as this one's";
          EXPECT_TRUE(second["buttons"][1]["theirs"]) << second.dump();
+         EXPECT_EQ(second["buttons"][1]["tag"], true) << "the label of the other phone's pick does not fit its card";
+         EXPECT_EQ(second["wraps"], 0) << second.dump();
          phones.Do("@1 shot other-phone-first");
      }},
     {"APushHeldPastThePagesTimeoutIsStillOnItsWayNotLost",
@@ -347,9 +349,11 @@ const Case kCases[] = {
          ASSERT_NO_FATAL_FAILURE(family.Pair());
          family.child.app.Key("back");
          ASSERT_TRUE(family.child.app.Paused());
+         family.phone.Do("size 360 640");
          json page = family.phone.Until("paused");
          EXPECT_EQ(Live(page), 0);
          EXPECT_EQ(page["status"], "电视暂停了\n孩子在电视上继续以后，这里接着玩");
+         EXPECT_EQ(page["wraps"], 0) << "a line of the status does not fit on the smaller screen";
          family.phone.Shot("paused");
          family.child.app.Key("back");
          ASSERT_FALSE(family.child.app.Paused());

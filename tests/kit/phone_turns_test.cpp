@@ -63,8 +63,10 @@ TEST(PhoneTurns, APageLeftOpenSaysWhoseTurnItIsRoundByRoundAndWaitsOutTheGapBetw
     std::cout << quick_rounds << " of 4 rounds came within 1.5 s of the tap\n";
 
     // The fifth answer ends the game; the TV says so, then stops listening.
+    phone.Do("size 360 640");
     page = phone.Until("over");
     EXPECT_EQ(page["status"], "电视上的这个游戏结束了\n下一个能一起玩的游戏会显示在这里");
+    EXPECT_EQ(page["wraps"], 0) << "a line of the status does not fit on the smaller screen";
     ASSERT_TRUE(child.app.StepUntil([&] { return !child.app.Phone(); }, 60));
     child.app.Step(2);
     page = phone.Do("look");
