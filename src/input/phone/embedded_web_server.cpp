@@ -78,12 +78,12 @@ bool Takes(std::string_view methods, const std::string& method) {
     return fmt::format(", {}, ", methods).find(fmt::format(", {}, ", method)) != std::string::npos;
 }
 
-/// The round that a page named, when it is a count of rounds at all.
+/// The round that a page named, when it is a count of rounds written as the TV writes one: "02" is none, as "-1" is.
 std::optional<int> RoundIn(const std::string& text) {
     int round = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, round);
-    if (error != std::errc() || stop != end || round < 0) return std::nullopt;
+    if (error != std::errc() || stop != end || round < 0 || std::to_string(round) != text) return std::nullopt;
     return round;
 }
 
@@ -216,7 +216,7 @@ void EmbeddedWebServer::TakeTap(HttpExchange& exchange) {
             return exchange.Respond(200, json::JsonMapper::ToJson(copy->fate), "application/json");
         }
     }
-    if (!rounds.empty() && rounds.front() != std::to_string(round_)) {
+    if (!rounds.empty() && RoundIn(rounds.front()) != round_) {
         // Made for choices that are no longer on offer: whatever stands in its place now is not what was tapped.
         // A round that the TV could not have given is named as none.
         tap.round = RoundIn(rounds.front()).value_or(0);

@@ -473,7 +473,8 @@ TEST_F(PhoneServerTest, ARoundThatTheTVCouldNotHaveGivenIsNoRoundOfItsChoices) {
     PlayAGame();
     server->pushEvent("[1,2]");
     server->pushEvent("[1,2]");
-    for (const std::string round : {"99999999999999999999", "-1", "-0", "2147483648", "1e1", "0x2", "+2", "", "2%00"}) {
+    for (const std::string round :
+         {"99999999999999999999", "-1", "-0", "2147483648", "1e1", "0x2", "+2", "02", "", "2%00"}) {
         EXPECT_EQ(Ask(fmt::format("/push?op=1&round={}&id=a", round)).body, Fate("a", 0, "1", "round")) << round;
     }
     EXPECT_EQ(Ask("/push?op=1&round=7&id=a").body, Fate("a", 7, "1", "round"));
