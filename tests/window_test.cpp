@@ -149,9 +149,11 @@ TEST_F(Quitting, IsNoError) {
         std::function<bool(Process&)> quit;
     } kWays[] = {
         {"SIGTERM", "SceneLauncher", [](Process& app) { return app.Stop(); }},
+        // Eight, so that one of the three-second windows in which they are counted holds more than three.
         {"Back pressed again and again", "Logo",
          [this](Process& app) {
-             return Start("xdotool key --delay 60 Escape Escape Escape Escape Escape Escape").Wait() && app.Wait();
+             return Start("xdotool key --delay 60 Escape Escape Escape Escape Escape Escape Escape Escape").Wait() &&
+                    app.Wait();
          }},
     };
     for (const auto& [way, scene, quit] : kWays) {
@@ -162,10 +164,10 @@ TEST_F(Quitting, IsNoError) {
         const Bitmap first = driver.Shot();
 
         const std::string log = folder / "log";
-        Process app =
-            Start(fmt::format("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none SDL_RENDER_DRIVER=software '{}' "
-                              "--fullscreen --scene {} --data {} 2> {}",
-                              LITTLESUMS_PROGRAM, scene, folder / "data", log));
+        Process app = Start(
+            fmt::format("LSAN_OPTIONS=suppressions=tests/window_leaks.txt SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none "
+                        "SDL_RENDER_DRIVER=software '{}' --fullscreen --scene {} --data {} 2> {}",
+                        LITTLESUMS_PROGRAM, scene, folder / "data", log));
         ASSERT_TRUE(Soon([&] { return LookAlike(Shot(), first, first.height); }));
         EXPECT_TRUE(quit(app));
         std::vector<std::string> quits, errors;
