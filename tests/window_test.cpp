@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <ranges>
 #include <thread>
 
 #include "drive/driver.h"
@@ -137,6 +138,48 @@ TEST_P(RealWindow, ShowsWhatTheDriverDrawsBeforeAndAfterAKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RealWindow, testing::Values("opengl", "software"), [](auto info) { return info.param; });
+
+using Quitting = RealWindow;
+
+/// However it is asked to quit, the program ends well and says so once, not as an error.
+TEST_F(Quitting, IsNoError) {
+    const struct {
+        const char* way;
+        std::string scene;
+        std::function<bool(Process&)> quit;
+    } kWays[] = {
+        {"SIGTERM", "SceneLauncher", [](Process& app) { return app.Stop(); }},
+        // Eight, so that one of the three-second windows in which they are counted holds more than three.
+        {"Back pressed again and again", "Logo",
+         [this](Process& app) {
+             return Start("xdotool key --delay 60 Escape Escape Escape Escape Escape Escape Escape Escape").Wait() &&
+                    app.Wait();
+         }},
+    };
+    for (const auto& [way, scene, quit] : kWays) {
+        SCOPED_TRACE(way);
+        drive::Driver driver({.scene = scene});
+        if (scene == "Logo") driver.ReachMenu();
+        driver.Step(2);
+        const Bitmap first = driver.Shot();
+
+        const std::string log = folder / "log";
+        Process app = Start(
+            fmt::format("LSAN_OPTIONS=suppressions=tests/window_leaks.txt SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none "
+                        "SDL_RENDER_DRIVER=software '{}' --fullscreen --scene {} --data {} 2> {}",
+                        LITTLESUMS_PROGRAM, scene, folder / "data", log));
+        ASSERT_TRUE(Soon([&] { return LookAlike(Shot(), first, first.height); }));
+        EXPECT_TRUE(quit(app));
+        std::vector<std::string> quits, errors;
+        for (const auto& line : std::views::split(ReadFile(log), '\n')) {
+            const std::string_view text(line.begin(), line.end());
+            if (text.ends_with(" app quit")) quits.emplace_back(text);
+            if (text.find(" error ") != std::string_view::npos) errors.emplace_back(text);
+        }
+        EXPECT_THAT(quits, testing::ElementsAre(testing::HasSubstr("info    app quit")));
+        EXPECT_THAT(errors, testing::IsEmpty());
+    }
+}
 
 using InstalledApp = RealWindow;
 

@@ -10,6 +10,12 @@ int Run(const littlesums::Options& options, bool fullscreen) {
     littlesums::WindowLoop loop(fullscreen);
     littlesums::App app(options);
     while (!engine::QuitRequested()) loop.Frame(app);
+    // A quit that was asked for (a key, the window's close button, SIGTERM or SIGINT) is no fault; one on a fault is.
+    if (engine::ExitCode() == 0) {
+        engine::Log::Info("app quit");
+    } else {
+        engine::Log::Error("app quit with exit code {}", engine::ExitCode());
+    }
     return engine::ExitCode();
 }
 

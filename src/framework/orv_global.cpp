@@ -38,10 +38,8 @@ void OrvGlobal::OnCreated() {
     Destroy();
 }
 
-void OrvGlobal::OnQuit() {
-    Log::Error("app quit");
-    ApplicationQuitHandler.Raise();
-}
+// The program says once that it quits, and whether on a fault.
+void OrvGlobal::OnQuit() { ApplicationQuitHandler.Raise(); }
 
 std::shared_ptr<void> OrvGlobal::_getInstance(std::type_index type, const std::function<std::shared_ptr<void>()>& cb) {
     if (!_inst_dict.contains(type)) _setInstance(type, cb());

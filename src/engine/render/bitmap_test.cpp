@@ -1,11 +1,10 @@
 #include "engine/render/bitmap.h"
 
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/error.h"
-#include "engine/render/sdl.h"
+#include "engine/testing/jpeg.h"
 
 namespace engine {
 namespace {
@@ -19,18 +18,6 @@ Bitmap TwoColours() {
         for (int x = 16; x < bitmap.width; ++x) bitmap.At(x, y) = {77, 181, 240, 255};
     }
     return bitmap;
-}
-
-std::string EncodeJpeg(const Bitmap& bitmap) {
-    const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()),
-                                                                   bitmap.width, bitmap.height, 32, bitmap.width * 4,
-                                                                   SDL_PIXELFORMAT_RGBA32));
-    char buffer[16384];
-    const std::unique_ptr<SDL_RWops, SdlDeleter<SDL_RWclose>> sink(SDL_RWFromMem(buffer, sizeof buffer));
-    if (!surface || !sink || IMG_SaveJPG_RW(surface.get(), sink.get(), 0, 95) != 0) {
-        throw Error("cannot encode a JPEG: {}", SDL_GetError());
-    }
-    return {buffer, static_cast<size_t>(SDL_RWtell(sink.get()))};
 }
 
 TEST(Bitmap, ReadsPngAndJpegFiles) {
