@@ -135,10 +135,13 @@ const Case kCases[] = {
          ASSERT_NO_FATAL_FAILURE(family.PairTwo());
          Browser& phones = family.phone;
          phones.Do("@1 size 360 640");
-         phones.Do("delay 300 /push");
+         // The link holds the second phone's tap until the first phone's has been taken, however slow the machine.
+         phones.Do("hold /push");
          phones.Do("@1 click 0");
+         phones.Do("@1 until sending");
          phones.Do("click 1");
          const json first = phones.Until("sent|refused|failed");
+         phones.Do("release");
          json second = phones.Do("@1 until sent|refused|failed");
          second = phones.Do("@1 wait 1000");
          EXPECT_EQ(Tv(family.child)["taken"], 1);
