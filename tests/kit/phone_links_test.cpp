@@ -230,6 +230,9 @@ const Case kCases[] = {
          child.phone.Request(
              fmt::format("push?op={}&round={}&id={}2", AnOfferedOp(child), Tv(child)["round"].get<int>(), prefix));
          ASSERT_EQ(Tv(child)["taken"], 2);
+         // The page hears of that before the child answers: else its turn in the round the other device took could
+         // still show when the next round is on offer.
+         family.phone.Until("child");
          ASSERT_NO_FATAL_FAILURE(AnswerUntilTheParentsTurn(child));
          child.phone.Request(fmt::format("push?op={}&round=-1&id={}3", AnOfferedOp(child), prefix));
          for (int tap = 0; tap < 2; ++tap) {
