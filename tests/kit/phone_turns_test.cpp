@@ -62,22 +62,28 @@ TEST(PhoneTurns, APageLeftOpenSaysWhoseTurnItIsRoundByRoundAndWaitsOutTheGapBetw
     // many rounds come that quickly depends on the machine, so it is only told.
     std::cout << quick_rounds << " of 4 rounds came within 1.5 s of the tap\n";
 
-    // The fifth answer ends the game; the TV says so, then stops listening.
+    // The fifth answer ends the game, and the TV says so.
     phone.Do("size 360 640");
     page = phone.Until("over");
     EXPECT_EQ(page["status"], "电视上的这个游戏结束了\n下一个能一起玩的游戏会显示在这里");
     EXPECT_EQ(page["wraps"], 0) << "a line of the status does not fit on the smaller screen";
-    ASSERT_TRUE(child.app.StepUntil([&] { return !child.app.Phone(); }, 60));
-    child.app.Step(2);
-    page = phone.Do("look");
-    EXPECT_EQ(page["state"], "over");
     EXPECT_FALSE(page["choices"]);
     phone.Shot("over");
 
-    // The next game with a phone, on the same port: its state shows without a reload, and one tap joins it.
-    ASSERT_NO_FATAL_FAILURE(OpenNext(child.app, "stage_cards"));
+    // The TV stops listening, and the unit's next game listens on the same port: the page shows it without a reload.
+    ASSERT_TRUE(child.app.StepUntil([&] { return !child.app.Phone(); }, 60));
+    ASSERT_TRUE(child.app.StepUntil([&] { return !!child.app.Phone(); }, 60));
+    ASSERT_EQ(child.app.Scene(), "basket_shots");
     page = phone.Until("alone");
-    EXPECT_EQ(page["buttons"].size(), 5);
+    EXPECT_EQ(page["title"], "选个数字");
+    EXPECT_EQ(page["buttons"].size(), 10);
+    EXPECT_EQ(Live(page), 0);
+
+    // A game of the other page: its state shows without a reload too, and one tap joins it.
+    ASSERT_NO_FATAL_FAILURE(OpenNext(child.app, "stage_cards"));
+    for (int poll = 0; poll < 100 && page["title"] != "一起玩"; ++poll) page = phone.Do("wait 100");
+    EXPECT_EQ(page["state"], "alone");
+    EXPECT_EQ(page["buttons"].size(), 5) << page.dump();
     EXPECT_EQ(Live(page), 0);
     JoinIn(child.app, phone);
     page = phone.Until("turn");
