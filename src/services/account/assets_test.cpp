@@ -1,4 +1,6 @@
 // Downloads, with the real server's records. The bytes come from it too, or from a content host that misbehaves.
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
 
@@ -156,7 +158,16 @@ TEST_F(DownloadTest, ACertificateMustVerify) {
     };
     const auto own = make_certificate("own", "127.0.0.1"), other = make_certificate("other", "192.0.2.1");
 
-    StartServer(own);
+    // It is restarted on its port below. A port that the system hands out, for port 0 or for a connection, could be
+    // taken in between by another program, so the first takes one below that range.
+    littlesums::ServerOptions first = own;
+    for (first.port = 20000 + getpid() % 10000; !server && first.port < 32768; ++first.port) {
+        try {
+            StartServer(first);
+        } catch (const Error&) {
+        }
+    }
+    ASSERT_TRUE(server);
     EXPECT_THAT(FailureOf(Download()), HasSubstr("certificate"));
     Http::SetCaFile(other.cert_file);
     EXPECT_THAT(FailureOf(Download()), HasSubstr("certificate"));
