@@ -181,13 +181,21 @@ const look = async (phone) => ({ pushes: phone.pushes, pushed: phone.pushed, ...
     };
   })) });
 
-async function untilAnswered(page, act) {
+/** Taps a live button and waits until the page has had the TV's answer: false when the button fell asleep first. */
+async function untilAnswered(page, button) {
   const pushed = page.waitForResponse((reply) => reply.url().includes('/push'), { timeout: 10000 });
-  await act();
+  try {
+    await button.click({ timeout: 5000 });
+  } catch (error) {
+    pushed.catch(() => {});
+    if (await button.isDisabled()) return false;
+    throw error;
+  }
   await pushed;
   // Then the page asks the TV whether it has taken the tap.
   const outcomes = ['sent', 'refused', 'failed', 'right', 'wrong'];
   await page.waitForFunction((shown) => shown.includes(document.body.dataset.state), outcomes, { timeout: 3000 }).catch(() => {});
+  return true;
 }
 
 (async () => {
@@ -225,11 +233,10 @@ async function untilAnswered(page, act) {
       await p.page.waitForTimeout(Math.max(0, p.lastTap + 450 - Date.now()));
       p.lastTap = Date.now();
       const button = p.page.locator('#choices button').nth(Number(index));
-      if (await button.isDisabled()) {
+      // A button asleep, or one that fell asleep between the look and the tap, as under a real thumb.
+      if ((await button.isDisabled()) || !(await untilAnswered(p.page, button))) {
         await button.click({ force: true });
         await p.page.waitForTimeout(500);
-      } else {
-        await untilAnswered(p.page, () => button.click({ timeout: 5000 }));
       }
       return look(p);
     },
