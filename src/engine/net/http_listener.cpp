@@ -5,6 +5,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -176,18 +177,42 @@ private:
     std::list<Connection> open_, leaving_;
 };
 
-/// Returns the port it got.
-int Listen(const Descriptor& socket, int port) {
+/// Binds the socket to the port; false when another socket holds it.
+bool Bind(const Descriptor& socket, int port) {
     const int on = 1;  // a port just given up can be taken again; one in use still cannot
     setsockopt(*socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+    return bind(*socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
+/// Listens on the port that the socket is bound to, or was to be bound to; that port.
+int ListenBound(const Descriptor& socket, int port) {
+    sockaddr_in address{};
     socklen_t size = sizeof address;
-    if (bind(*socket, generic, size) != 0 || listen(*socket, SOMAXCONN) != 0 ||
-        getsockname(*socket, generic, &size) != 0) {
+    if (listen(*socket, SOMAXCONN) != 0 || getsockname(*socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
         throw Error("cannot listen on port {}: {}", port, std::strerror(errno));
     }
     return ntohs(address.sin_port);
+}
+
+/// Returns the port it got.
+int Listen(const Descriptor& socket, int port) {
+    if (!Bind(socket, port)) throw Error("cannot listen on port {}: {}", port, std::strerror(errno));
+    return ListenBound(socket, port);
+}
+
+/// Free ports are sought below the range that the system hands out for port 0 and for connections: a port from there
+/// could be taken by another program while one scene has given it up and the next has yet to listen.
+constexpr int kFirstFreePort = 20000, kFreePorts = 32768 - kFirstFreePort;
+
+/// Listens on a port of that range that no socket holds, from a place in it of the process's own.
+int ListenOnAFreePort(const Descriptor& socket) {
+    static std::atomic<unsigned> next = static_cast<unsigned>(getpid()) * 7919u;
+    for (int tried = 0; tried < kFreePorts; ++tried) {
+        const int port = kFirstFreePort + static_cast<int>(next++ % kFreePorts);
+        if (Bind(socket, port)) return ListenBound(socket, port);
+    }
+    throw Error("no port from {} on is free", kFirstFreePort);
 }
 
 }  // namespace
@@ -313,11 +338,8 @@ HttpListener::HttpListener(int port) : state_(std::make_unique<State>()) {
         state_->port = Listen(state_->socket, port);
     } else {
         auto& given = (*given_ports)[port];
-        try {
-            state_->port = Listen(state_->socket, given);
-        } catch (const Error&) {
-            state_->port = Listen(state_->socket, 0);
-        }
+        const bool again = given && Bind(state_->socket, given);
+        state_->port = again ? ListenBound(state_->socket, given) : ListenOnAFreePort(state_->socket);
         given = state_->port;
     }
     state_->acceptor = std::thread(&State::AcceptUntilStopped, state_.get());

@@ -186,6 +186,9 @@ TEST(HttpListener, APortIsHeldOnceAndFreeAgainAtOnce) {
 TEST(HttpListener, WithFreePortsALaterListenerGetsTheLastOnesPortWhileItIsFree) {
     HttpListener::UseFreePorts(true);
     std::optional<HttpListener> first(12480);
+    // Below the range that the system hands out for port 0 and connections, where no other program takes it.
+    EXPECT_GE(first->Port(), 20000);
+    EXPECT_LT(first->Port(), 32768);
     int last = 0;
     {
         const HttpListener second(12480);
