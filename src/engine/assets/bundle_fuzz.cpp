@@ -1,7 +1,8 @@
 // Whatever a bundle holds, loading and running it gives a scene or an Error. Bytes made from nothing would never get
 // past the checksums, so the input is read as edits: to a good bundle, or to one of its entries before it is packed.
-// The good bundle is the sample scene, with its picture as a PNG or as a JPEG file, or with numbers of the input's
-// choice at and past the bounds of what the scene reader takes: edits alone would take long to make either.
+// The good bundle is the sample scene, with its picture as a PNG or as a JPEG file that claims sides of the input's
+// choice, or with numbers of the input's choice at and past the bounds of what the scene reader takes: edits alone
+// would take long to make either.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -51,6 +52,9 @@ std::string WithOddNumbers(std::string_view text, FuzzedDataProvider& edits) {
     return out;
 }
 
+/// Sides for the JPEG's frame header to claim: its own, none, and past the most that a picture may have.
+constexpr uint16_t kJpegSides[] = {8, 0, 8193, 12000, 65500, 65535};
+
 std::map<std::string, std::string> GoodEntries(FuzzedDataProvider& edits) {
     auto entries = SampleScene();
     std::string& scene = entries.at("scene.json");
@@ -59,7 +63,8 @@ std::map<std::string, std::string> GoodEntries(FuzzedDataProvider& edits) {
         case 1: {
             static const std::string kJpeg = EncodeJpeg(Bitmap(8, 8, {40, 160, 250, 255}), 50);
             entries.erase("dot.png");
-            entries["dot.jpg"] = kJpeg;
+            const uint16_t width = edits.PickValueInArray(kJpegSides), height = edits.PickValueInArray(kJpegSides);
+            entries["dot.jpg"] = ClaimingSides(kJpeg, width, height);
             scene.replace(scene.find("dot.png"), 7, "dot.jpg");
             break;
         }

@@ -4,7 +4,12 @@
 #include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
+
+// After <cstdio>, for the FILE that it names.
+#include <jpeglib.h>
 
 #include "engine/base/error.h"
 #include "engine/render/sdl.h"
@@ -25,9 +30,42 @@ Bitmap DecodePng(std::string_view bytes, std::string_view name) {
     throw Error("the picture {} is damaged: {}", name, PNG_IMAGE_FAILED(image) ? image.message : "it is too large");
 }
 
+/// The decoder's way out of a file that it cannot read: it must not return to the decoder, nor unwind through it.
+struct JpegErrors : jpeg_error_mgr {
+    std::jmp_buf failed;
+};
+
+/// Its own frame, so that nothing between the jump's start and end has a destructor to skip.
+bool ReadJpegHeader(jpeg_decompress_struct& jpeg, JpegErrors& errors, std::string_view bytes) {
+    if (setjmp(errors.failed)) return false;  // NOLINT(cert-err52-cpp): the decoder's own way to fail
+    jpeg_create_decompress(&jpeg);
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&jpeg, TRUE);
+    return true;
+}
+
+/// The sides that a JPEG file claims, read by the same decoder as its pixels and before anything is allocated for
+/// them. A file that claims too much, or whose header cannot be read, throws.
+void CheckJpegSides(std::string_view bytes, std::string_view name) {
+    jpeg_decompress_struct jpeg{};
+    JpegErrors errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    errors.error_exit = [](j_common_ptr common) {
+        std::longjmp(static_cast<JpegErrors*>(common->err)->failed, 1);  // NOLINT(cert-err52-cpp)
+    };
+    errors.output_message = [](j_common_ptr) {};  // A warning is not worth a line on stderr.
+    const bool read = ReadJpegHeader(jpeg, errors, bytes);
+    char reason[JMSG_LENGTH_MAX] = "it is too large";
+    if (!read) errors.format_message(reinterpret_cast<j_common_ptr>(&jpeg), reason);
+    const bool fits = read && std::max(jpeg.image_width, jpeg.image_height) <= Bitmap::kLongestSide;
+    jpeg_destroy_decompress(&jpeg);
+    if (!fits) throw Error("the picture {} is damaged: {}", name, reason);
+}
+
 /// By the JPEG decoder alone: SDL_image's typed loader sniffs the bytes and would hand a file that only begins like a
 /// JPEG to whichever of its decoders claims the rest.
 Bitmap DecodeJpeg(std::string_view bytes, std::string_view name) {
+    CheckJpegSides(bytes, name);
     // Once, because setting the decoder up is not safe from several threads.
     [[maybe_unused]] static const int decoder = IMG_Init(IMG_INIT_JPG);
 

@@ -53,5 +53,26 @@ TEST(Bitmap, RefusesAFileThatIsNotWhatItClaims) {
     }
 }
 
+// A file's claim is believed no further than a PNG's: past kLongestSide a side, it is refused before its pixels are
+// decoded, whatever kind of frame makes the claim. Up to it, the decoder makes good what the file lacks.
+TEST(Bitmap, RefusesAJpegThatClaimsTooMuch) {
+    const std::string jpeg = EncodeJpeg(TwoColours());
+    struct Claim {
+        uint16_t width, height;
+        int frame = 0;
+    };
+    for (const Claim claim : std::initializer_list<Claim>{
+             {12000, 9000}, {65500, 65500}, {8193, 16}, {32, 8193}, {9000, 12000, 0xC1}, {0, 16}, {32, 0}}) {
+        EXPECT_THAT([&] { Bitmap::Decode(ClaimingSides(jpeg, claim.width, claim.height, claim.frame), "big.jpg"); },
+                    ::testing::ThrowsMessage<Error>(HasSubstr("big.jpg is damaged")))
+            << claim.width << " by " << claim.height;
+    }
+    for (const Claim claim : {Claim{8192, 16}, {32, 8192, 0xC1}}) {
+        const Bitmap bitmap = Bitmap::Decode(ClaimingSides(jpeg, claim.width, claim.height, claim.frame), "wide.jpg");
+        EXPECT_EQ(bitmap.width, claim.width);
+        EXPECT_EQ(bitmap.height, claim.height);
+    }
+}
+
 }  // namespace
 }  // namespace engine
