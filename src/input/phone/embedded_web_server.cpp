@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 #include <map>
+#include <ranges>
 
 #include "engine/base/fault_watch.h"
 #include "engine/base/global.h"
@@ -207,14 +208,19 @@ void EmbeddedWebServer::TakeTap(HttpExchange& exchange) {
     // A page sends a tap again until it hears of it; the first answer holds for every copy. A copy comes from the
     // same device with the same id, op and round: the same id with anything else is another tap.
     const std::string& device = exchange.Device();
+    const auto copies = [&](const KeptFate& kept) { return kept.fate.id == tap.id && kept.sent == sent; };
     if (const auto own = std::ranges::find(fates_, device, &DeviceFates::device);
         !tap.id.empty() && own != fates_.end()) {
-        const auto copy = std::ranges::find_if(
-            own->fates, [&](const KeptFate& kept) { return kept.fate.id == tap.id && kept.sent == sent; });
-        if (copy != own->fates.end()) {
+        if (const auto copy = std::ranges::find_if(own->fates, copies); copy != own->fates.end()) {
             own->heard = ++taps_heard_;
             return exchange.Respond(200, json::JsonMapper::ToJson(copy->fate), "application/json");
         }
+    }
+    // A taken tap outlasts the device's other fates, whoever else taps meanwhile.
+    if (const auto copy = std::ranges::find_if(
+            taken_, [&](const TakenTap& taken) { return taken.device == device && copies(taken.kept); });
+        !tap.id.empty() && copy != taken_.end()) {
+        return exchange.Respond(200, json::JsonMapper::ToJson(copy->kept.fate), "application/json");
     }
     if (!rounds.empty() && RoundIn(rounds.front()) != round_) {
         // Made for choices that are no longer on offer: whatever stands in its place now is not what was tapped.
@@ -247,6 +253,7 @@ void EmbeddedWebServer::TakeTap(HttpExchange& exchange) {
         own.heard = ++taps_heard_;
         own.fates.push_back({.fate = tap, .sent = sent, .order = taps_heard_});
         if (own.fates.size() > kFatesKept) own.fates.pop_front();
+        if (tap.fate == "taken") KeepTaken(device, own.fates.back());
     }
     exchange.Respond(200, json::JsonMapper::ToJson(tap), "application/json");
 }
@@ -259,19 +266,31 @@ EmbeddedWebServer::DeviceFates& EmbeddedWebServer::FatesOf(const std::string& de
     return fates_.emplace_back(DeviceFates{.device = device});
 }
 
+void EmbeddedWebServer::KeepTaken(const std::string& device, const KeptFate& kept) {
+    taken_.push_back({.device = device, .kept = kept});
+    if (taken_.size() <= kTakenKept) return;
+    // Only where every tap is taken (a game that does not say) can one device fill the list, and then it pushes out
+    // its own: of the devices that have the most kept, the one whose oldest is the oldest gives that up.
+    std::map<std::string_view, size_t> kept_by;
+    for (const TakenTap& taken : taken_) ++kept_by[taken.device];
+    const size_t most = std::ranges::max(kept_by | std::views::values);
+    taken_.erase(std::ranges::find_if(taken_, [&](const TakenTap& taken) { return kept_by[taken.device] == most; }));
+}
+
 std::vector<TapFate> EmbeddedWebServer::TapsFor(const std::string& device) const {
     // Every page marks another phone's pick, but a tap's id is for its own device's pages: no other can pass for it.
     std::vector<const KeptFate*> own, others;
     for (const DeviceFates& each : fates_) {
-        for (const KeptFate& kept : each.fates) {
-            if (each.device == device) {
-                own.push_back(&kept);
-            } else if (kept.fate.fate == "taken") {
-                others.push_back(&kept);
-            }
+        if (each.device != device) continue;
+        for (const KeptFate& kept : each.fates) own.push_back(&kept);
+    }
+    for (const TakenTap& taken : taken_) {
+        if (taken.device != device) {
+            others.push_back(&taken.kept);
+        } else if (std::ranges::find(own, taken.kept.order, &KeptFate::order) == own.end()) {
+            own.push_back(&taken.kept);
         }
     }
-    std::ranges::sort(others, {}, &KeptFate::order);
     if (others.size() > kFatesKept) others.erase(others.begin(), others.end() - kFatesKept);
     std::vector<std::pair<uint64_t, TapFate>> taps;
     for (const KeptFate* kept : own) taps.emplace_back(kept->order, kept->fate);

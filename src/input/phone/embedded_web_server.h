@@ -60,8 +60,8 @@ struct TvState {
     std::optional<bool> right;
     /// The page that "/" sends now, and the text last pushed to it: its choices, or its sheet.
     std::string page, choices;
-    /// Oldest first: the fates of the last taps with ids from the device that asks, and the taps that the game took
-    /// from other devices, without their ids.
+    /// Oldest first: the fates of the last taps with ids from the device that asks, and those of its taps that the game
+    /// took and are kept apart; and the taps that the game took from other devices, without their ids.
     std::vector<TapFate> taps;
     /// Not sent: the game keeps plain pushes back for later, as while the child decides whether to leave. A tap that
     /// hears its fate is then not raised at all, so that one called not used is never taken afterwards.
@@ -108,6 +108,9 @@ public:
 
     /// How many taps' fates are kept for each device, for its pages to ask after, and for how many devices.
     static constexpr size_t kFatesKept = 16, kDevicesKept = 16;
+    /// How many taken taps are kept apart from those, over every device: a game takes at most one a round, and a page
+    /// sends its tap again until it hears of it, so no flood of other devices' taps may make the TV forget one.
+    static constexpr size_t kTakenKept = 64;
 
     /// The port that is really open; 0 while none is.
     int OpenPort() const { return _http_listener ? _http_listener->Port() : 0; }
@@ -142,8 +145,15 @@ private:
         /// When the device last tapped.
         uint64_t heard = 0;
     };
+    /// A tap that the game took.
+    struct TakenTap {
+        std::string device;
+        KeptFate kept;
+    };
     /// The device's own, made room for when it is new.
     DeviceFates& FatesOf(const std::string& device);
+    /// Keeps a taken tap apart; beyond kTakenKept, the device that has the most kept gives up its oldest.
+    void KeepTaken(const std::string& device, const KeptFate& kept);
     /// What "/state" tells that device.
     std::vector<TapFate> TapsFor(const std::string& device) const;
 
@@ -153,6 +163,8 @@ private:
     std::string offered_;
     int round_ = 0;
     std::vector<DeviceFates> fates_;
+    /// Oldest first.
+    std::deque<TakenTap> taken_;
     uint64_t taps_heard_ = 0;
 };
 
