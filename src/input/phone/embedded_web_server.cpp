@@ -93,6 +93,8 @@ std::optional<int> RoundIn(const std::string& text) {
 void EmbeddedWebServer::pushEvent(std::string evt) {
     offered_ = evt;
     round_ = ++*rounds;
+    // A plain push that waits was made on the choices that are gone now.
+    held_.clear();
     Queue(std::move(evt));
 }
 
@@ -130,7 +132,14 @@ bool EmbeddedWebServer::HasTheRequests() const {
     return chosen == this;
 }
 
+void EmbeddedWebServer::OnDisabled() {
+    _http_listener.reset();
+    // What nobody hears now was for the scene that has gone.
+    held_.clear();
+}
+
 void EmbeddedWebServer::OnUpdate() {
+    if (!held_.empty() && !Time::SceneHeld()) PassOnHeld();
     // A listener may end the scene, and this server with it.
     for (int taken = 0; _http_listener && HasTheRequests(); ++taken) {
         if (taken == kMostRequestsAFrame) return Time::StayAwake();  // the rest go in the next frame
@@ -183,6 +192,14 @@ void EmbeddedWebServer::TakePush(HttpExchange& exchange) {
     const std::string& target = exchange.Target();
     const bool tagged = !QueryValues(target, "id").empty() || !QueryValues(target, "round").empty();
     if (tagged && _simple_handler.HasListeners()) return TakeTap(exchange);
+    if (_simple_handler.HasListeners() && Time::SceneHeld()) {
+        // Behind the pause panel the game stands still: a push that names no round waits for it to go on, first come
+        // first kept, as it waits while the child decides whether to leave.
+        std::vector<std::string> ops;
+        for (const std::string& op : QueryValues(target, "op")) ops.push_back(UrlDecode(op));
+        if (!ops.empty() && held_.size() < kPushesHeld) held_.push_back(std::move(ops));
+        return exchange.Respond(200);
+    }
     const FaultWatch listeners;
     if (_simple_handler.HasListeners()) {
         for (const std::string& op : QueryValues(exchange.Target(), "op")) _simple_handler.Raise(UrlDecode(op));
@@ -192,6 +209,16 @@ void EmbeddedWebServer::TakePush(HttpExchange& exchange) {
         return exchange.Respond(500);
     }
     exchange.Respond(listeners.SawFault() ? 500 : 200);
+}
+
+void EmbeddedWebServer::PassOnHeld() {
+    for (const std::vector<std::string>& ops : std::exchange(held_, {})) {
+        for (const std::string& op : ops) {
+            _simple_handler.Raise(op);
+            // A listener may have ended the scene, and this server with it.
+            if (!Alive() || !_http_listener) return;
+        }
+    }
 }
 
 void EmbeddedWebServer::TakeTap(HttpExchange& exchange) {

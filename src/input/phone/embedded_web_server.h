@@ -91,7 +91,7 @@ public:
     /// Fills in what the TV is doing, for "/state".
     engine::Callback<TvState&> _tv_state;
 
-    /// A phone is answered also while the scene is held; what its taps start there waits with the scene.
+    /// A phone is answered also while the scene is held; its taps are not used there, or wait for the scene to go on.
     EmbeddedWebServer() { KeepAppTime(); }
 
     /// Queues a text for the phone's next poll, and makes it what "/state" says is on offer: a new round, even when
@@ -111,6 +111,8 @@ public:
     /// How many taken taps are kept apart from those, over every device: a game takes at most one a round, and a page
     /// sends its tap again until it hears of it, so no flood of other devices' taps may make the TV forget one.
     static constexpr size_t kTakenKept = 64;
+    /// How many plain pushes wait while the scene is held, to be raised when it goes on.
+    static constexpr size_t kPushesHeld = 8;
 
     /// The port that is really open; 0 while none is.
     int OpenPort() const { return _http_listener ? _http_listener->Port() : 0; }
@@ -118,7 +120,7 @@ public:
 protected:
     void OnEnabled() override;
     void OnUpdate() override;
-    void OnDisabled() override { _http_listener.reset(); }
+    void OnDisabled() override;
 
 private:
     bool HasTheRequests() const;
@@ -126,6 +128,8 @@ private:
     /// False when the file cannot be read: 404 when there is none, 500 when it is there.
     bool SendFile(engine::HttpExchange& exchange, const std::string& path) const;
     void TakePush(engine::HttpExchange& exchange);
+    /// Raises the plain pushes that came while the scene was held.
+    void PassOnHeld();
     /// A tap that names its round or its id: taken at most once, and only in its round.
     void TakeTap(engine::HttpExchange& exchange);
     void Queue(std::string evt);
@@ -166,6 +170,9 @@ private:
     /// Oldest first.
     std::deque<TakenTap> taken_;
     uint64_t taps_heard_ = 0;
+    /// The ops of each plain push that came while the scene was held, to be raised when it goes on, unless the choices
+    /// have changed meanwhile.
+    std::vector<std::vector<std::string>> held_;
 };
 
 }  // namespace input

@@ -508,6 +508,40 @@ TEST_F(PhoneServerTest, WhereEveryTapIsTakenAFloodPushesOutOnlyItsOwnTakenTaps) 
     EXPECT_EQ(TakeNotes(), "1");
 }
 
+TEST_F(PhoneServerTest, APlainPushUnderThePausePanelWaitsForTheGameToGoOn) {
+    PlayAGame();
+    server->pushEvent("[1,2]");
+    World::Get().Hold(true);
+    EXPECT_EQ(Ask("/push?op=2").status, 200);
+    for (size_t i = 0; i < EmbeddedWebServer::kPushesHeld + 2; ++i) Ask("/push?op=1&op=3");
+    // The same choices offered again, for a page that has loaded, are still the ones the pushes were made on.
+    server->PushAgain("[1,2]");
+    RunFrames(2);
+    EXPECT_EQ(TakeNotes(), "");
+    EXPECT_THAT(Ask("/state").body, HasSubstr(R"("turn":"parent","paused":true,"taken":0,)"));
+    World::Get().Hold(false);
+    RunFrames(1);
+    // First come, first kept, and all passed on in order: the game takes the first.
+    std::string expected = "2";
+    for (size_t i = 1; i < EmbeddedWebServer::kPushesHeld; ++i) expected += " 1 3";
+    EXPECT_EQ(TakeNotes(), expected);
+    EXPECT_THAT(Ask("/state").body, HasSubstr(R"("turn":"child","paused":false,"taken":1,)"));
+
+    // Pushes made on choices that have gone while the scene was held, or for a game that has gone, wait no more.
+    turn = "parent";
+    World::Get().Hold(true);
+    Ask("/push?op=1");
+    server->pushEvent("[3,4]");
+    Ask("/push?op=4");
+    server->SetEnabled(false);
+    server->SetEnabled(true);
+    port = server->OpenPort();
+    World::Get().Hold(false);
+    RunFrames(2);
+    EXPECT_EQ(TakeNotes(), "");
+    EXPECT_EQ(taken, 1);
+}
+
 TEST_F(PhoneServerTest, ATapUnderThePausePanelIsNotTaken) {
     PlayAGame();
     server->pushEvent("[1,2]");
