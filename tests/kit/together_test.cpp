@@ -98,6 +98,27 @@ TEST(PlayingTogether, ATapThatHearsItsFateWhileTheLeaveConfirmationShowsIsNotTak
     }
 }
 
+TEST(PlayingTogether, APlainPushWaitsBehindThePausePanelAndIsPassedOnWhenTheGameGoesOn) {
+    for (const char* game : {"truck_subtraction", "monkey_bananas", "bouquet"}) {
+        Player child(game);
+        Invite(child);
+        child.phone.Load();
+        ASSERT_TRUE(child.AwaitTurn()) << game;
+        const std::string op = child.phone.Ops().at(1);
+        child.app.Key("back");
+        ASSERT_TRUE(child.app.Paused()) << game;
+        child.phone.Tap(op);
+        child.app.Step(5);
+        EXPECT_TRUE(child.app.Paused()) << game;
+        EXPECT_THAT(child.phone.Request("state").body, testing::HasSubstr(R"("turn":"parent","paused":true,"taken":0)"))
+            << game;
+
+        child.app.Key("back");
+        child.app.Step(5);
+        EXPECT_THAT(child.phone.Request("state").body, testing::HasSubstr(R"("paused":false,"taken":1)")) << game;
+    }
+}
+
 TEST(PlayingTogether, TheStopwatchRunsFromPairingToLeaving) {
     Player child("truck_subtraction");
     Invite(child);

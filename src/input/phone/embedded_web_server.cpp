@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 #include <map>
+#include <ranges>
 
 #include "engine/base/fault_watch.h"
 #include "engine/base/global.h"
@@ -92,6 +93,8 @@ std::optional<int> RoundIn(const std::string& text) {
 void EmbeddedWebServer::pushEvent(std::string evt) {
     offered_ = evt;
     round_ = ++*rounds;
+    // A plain push that waits was made on the choices that are gone now.
+    held_.clear();
     Queue(std::move(evt));
 }
 
@@ -129,7 +132,14 @@ bool EmbeddedWebServer::HasTheRequests() const {
     return chosen == this;
 }
 
+void EmbeddedWebServer::OnDisabled() {
+    _http_listener.reset();
+    // What nobody hears now was for the scene that has gone.
+    held_.clear();
+}
+
 void EmbeddedWebServer::OnUpdate() {
+    if (!held_.empty() && !Time::SceneHeld()) PassOnHeld();
     // A listener may end the scene, and this server with it.
     for (int taken = 0; _http_listener && HasTheRequests(); ++taken) {
         if (taken == kMostRequestsAFrame) return Time::StayAwake();  // the rest go in the next frame
@@ -182,6 +192,14 @@ void EmbeddedWebServer::TakePush(HttpExchange& exchange) {
     const std::string& target = exchange.Target();
     const bool tagged = !QueryValues(target, "id").empty() || !QueryValues(target, "round").empty();
     if (tagged && _simple_handler.HasListeners()) return TakeTap(exchange);
+    if (_simple_handler.HasListeners() && Time::SceneHeld()) {
+        // Behind the pause panel the game stands still: a push that names no round waits for it to go on, first come
+        // first kept, as it waits while the child decides whether to leave.
+        std::vector<std::string> ops;
+        for (const std::string& op : QueryValues(target, "op")) ops.push_back(UrlDecode(op));
+        if (!ops.empty() && held_.size() < kPushesHeld) held_.push_back(std::move(ops));
+        return exchange.Respond(200);
+    }
     const FaultWatch listeners;
     if (_simple_handler.HasListeners()) {
         for (const std::string& op : QueryValues(exchange.Target(), "op")) _simple_handler.Raise(UrlDecode(op));
@@ -191,6 +209,16 @@ void EmbeddedWebServer::TakePush(HttpExchange& exchange) {
         return exchange.Respond(500);
     }
     exchange.Respond(listeners.SawFault() ? 500 : 200);
+}
+
+void EmbeddedWebServer::PassOnHeld() {
+    for (const std::vector<std::string>& ops : std::exchange(held_, {})) {
+        for (const std::string& op : ops) {
+            _simple_handler.Raise(op);
+            // A listener may have ended the scene, and this server with it.
+            if (!Alive() || !_http_listener) return;
+        }
+    }
 }
 
 void EmbeddedWebServer::TakeTap(HttpExchange& exchange) {
@@ -207,14 +235,19 @@ void EmbeddedWebServer::TakeTap(HttpExchange& exchange) {
     // A page sends a tap again until it hears of it; the first answer holds for every copy. A copy comes from the
     // same device with the same id, op and round: the same id with anything else is another tap.
     const std::string& device = exchange.Device();
+    const auto copies = [&](const KeptFate& kept) { return kept.fate.id == tap.id && kept.sent == sent; };
     if (const auto own = std::ranges::find(fates_, device, &DeviceFates::device);
         !tap.id.empty() && own != fates_.end()) {
-        const auto copy = std::ranges::find_if(
-            own->fates, [&](const KeptFate& kept) { return kept.fate.id == tap.id && kept.sent == sent; });
-        if (copy != own->fates.end()) {
+        if (const auto copy = std::ranges::find_if(own->fates, copies); copy != own->fates.end()) {
             own->heard = ++taps_heard_;
             return exchange.Respond(200, json::JsonMapper::ToJson(copy->fate), "application/json");
         }
+    }
+    // A taken tap outlasts the device's other fates, whoever else taps meanwhile.
+    if (const auto copy = std::ranges::find_if(
+            taken_, [&](const TakenTap& taken) { return taken.device == device && copies(taken.kept); });
+        !tap.id.empty() && copy != taken_.end()) {
+        return exchange.Respond(200, json::JsonMapper::ToJson(copy->kept.fate), "application/json");
     }
     if (!rounds.empty() && RoundIn(rounds.front()) != round_) {
         // Made for choices that are no longer on offer: whatever stands in its place now is not what was tapped.
@@ -247,6 +280,7 @@ void EmbeddedWebServer::TakeTap(HttpExchange& exchange) {
         own.heard = ++taps_heard_;
         own.fates.push_back({.fate = tap, .sent = sent, .order = taps_heard_});
         if (own.fates.size() > kFatesKept) own.fates.pop_front();
+        if (tap.fate == "taken") KeepTaken(device, own.fates.back());
     }
     exchange.Respond(200, json::JsonMapper::ToJson(tap), "application/json");
 }
@@ -259,19 +293,31 @@ EmbeddedWebServer::DeviceFates& EmbeddedWebServer::FatesOf(const std::string& de
     return fates_.emplace_back(DeviceFates{.device = device});
 }
 
+void EmbeddedWebServer::KeepTaken(const std::string& device, const KeptFate& kept) {
+    taken_.push_back({.device = device, .kept = kept});
+    if (taken_.size() <= kTakenKept) return;
+    // Only where every tap is taken (a game that does not say) can one device fill the list, and then it pushes out
+    // its own: of the devices that have the most kept, the one whose oldest is the oldest gives that up.
+    std::map<std::string_view, size_t> kept_by;
+    for (const TakenTap& taken : taken_) ++kept_by[taken.device];
+    const size_t most = std::ranges::max(kept_by | std::views::values);
+    taken_.erase(std::ranges::find_if(taken_, [&](const TakenTap& taken) { return kept_by[taken.device] == most; }));
+}
+
 std::vector<TapFate> EmbeddedWebServer::TapsFor(const std::string& device) const {
     // Every page marks another phone's pick, but a tap's id is for its own device's pages: no other can pass for it.
     std::vector<const KeptFate*> own, others;
     for (const DeviceFates& each : fates_) {
-        for (const KeptFate& kept : each.fates) {
-            if (each.device == device) {
-                own.push_back(&kept);
-            } else if (kept.fate.fate == "taken") {
-                others.push_back(&kept);
-            }
+        if (each.device != device) continue;
+        for (const KeptFate& kept : each.fates) own.push_back(&kept);
+    }
+    for (const TakenTap& taken : taken_) {
+        if (taken.device != device) {
+            others.push_back(&taken.kept);
+        } else if (std::ranges::find(own, taken.kept.order, &KeptFate::order) == own.end()) {
+            own.push_back(&taken.kept);
         }
     }
-    std::ranges::sort(others, {}, &KeptFate::order);
     if (others.size() > kFatesKept) others.erase(others.begin(), others.end() - kFatesKept);
     std::vector<std::pair<uint64_t, TapFate>> taps;
     for (const KeptFate* kept : own) taps.emplace_back(kept->order, kept->fate);

@@ -60,8 +60,8 @@ struct TvState {
     std::optional<bool> right;
     /// The page that "/" sends now, and the text last pushed to it: its choices, or its sheet.
     std::string page, choices;
-    /// Oldest first: the fates of the last taps with ids from the device that asks, and the taps that the game took
-    /// from other devices, without their ids.
+    /// Oldest first: the fates of the last taps with ids from the device that asks, and those of its taps that the game
+    /// took and are kept apart; and the taps that the game took from other devices, without their ids.
     std::vector<TapFate> taps;
     /// Not sent: the game keeps plain pushes back for later, as while the child decides whether to leave. A tap that
     /// hears its fate is then not raised at all, so that one called not used is never taken afterwards.
@@ -91,7 +91,7 @@ public:
     /// Fills in what the TV is doing, for "/state".
     engine::Callback<TvState&> _tv_state;
 
-    /// A phone is answered also while the scene is held; what its taps start there waits with the scene.
+    /// A phone is answered also while the scene is held; its taps are not used there, or wait for the scene to go on.
     EmbeddedWebServer() { KeepAppTime(); }
 
     /// Queues a text for the phone's next poll, and makes it what "/state" says is on offer: a new round, even when
@@ -108,6 +108,11 @@ public:
 
     /// How many taps' fates are kept for each device, for its pages to ask after, and for how many devices.
     static constexpr size_t kFatesKept = 16, kDevicesKept = 16;
+    /// How many taken taps are kept apart from those, over every device: a game takes at most one a round, and a page
+    /// sends its tap again until it hears of it, so no flood of other devices' taps may make the TV forget one.
+    static constexpr size_t kTakenKept = 64;
+    /// How many plain pushes wait while the scene is held, to be raised when it goes on.
+    static constexpr size_t kPushesHeld = 8;
 
     /// The port that is really open; 0 while none is.
     int OpenPort() const { return _http_listener ? _http_listener->Port() : 0; }
@@ -115,7 +120,7 @@ public:
 protected:
     void OnEnabled() override;
     void OnUpdate() override;
-    void OnDisabled() override { _http_listener.reset(); }
+    void OnDisabled() override;
 
 private:
     bool HasTheRequests() const;
@@ -123,6 +128,8 @@ private:
     /// False when the file cannot be read: 404 when there is none, 500 when it is there.
     bool SendFile(engine::HttpExchange& exchange, const std::string& path) const;
     void TakePush(engine::HttpExchange& exchange);
+    /// Raises the plain pushes that came while the scene was held.
+    void PassOnHeld();
     /// A tap that names its round or its id: taken at most once, and only in its round.
     void TakeTap(engine::HttpExchange& exchange);
     void Queue(std::string evt);
@@ -142,8 +149,15 @@ private:
         /// When the device last tapped.
         uint64_t heard = 0;
     };
+    /// A tap that the game took.
+    struct TakenTap {
+        std::string device;
+        KeptFate kept;
+    };
     /// The device's own, made room for when it is new.
     DeviceFates& FatesOf(const std::string& device);
+    /// Keeps a taken tap apart; beyond kTakenKept, the device that has the most kept gives up its oldest.
+    void KeepTaken(const std::string& device, const KeptFate& kept);
     /// What "/state" tells that device.
     std::vector<TapFate> TapsFor(const std::string& device) const;
 
@@ -153,7 +167,12 @@ private:
     std::string offered_;
     int round_ = 0;
     std::vector<DeviceFates> fates_;
+    /// Oldest first.
+    std::deque<TakenTap> taken_;
     uint64_t taps_heard_ = 0;
+    /// The ops of each plain push that came while the scene was held, to be raised when it goes on, unless the choices
+    /// have changed meanwhile.
+    std::vector<std::vector<std::string>> held_;
 };
 
 }  // namespace input

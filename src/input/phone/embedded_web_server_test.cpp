@@ -350,18 +350,20 @@ TEST_F(PhoneServerTest, ATapIsTakenOnlyInItsRoundAndEachIdAtMostOnce) {
     EXPECT_EQ(Ask("/push?op=3").body, "");
     TakeNotes();
 
-    // Every page hears of every fate that is kept; the oldest go first.
+    // Every page hears of every fate that is kept; the oldest go first, but a taken tap is kept apart.
     EXPECT_EQ(json::JsonMapper::ToObject<TvState>(Ask("/state").body).taps.size(), 4);
     for (size_t i = 0; i < EmbeddedWebServer::kFatesKept; ++i) Ask(fmt::format("/push?op=3&round=2&id=e{}", i));
     const std::vector<TapFate> kept = json::JsonMapper::ToObject<TvState>(Ask("/state").body).taps;
-    ASSERT_EQ(kept.size(), EmbeddedWebServer::kFatesKept);
-    EXPECT_EQ(kept.front().id, "e0");
+    ASSERT_EQ(kept.size(), EmbeddedWebServer::kFatesKept + 1);
+    EXPECT_EQ(kept.front().id, "b");
+    EXPECT_EQ(kept[1].id, "e0");
     EXPECT_EQ(kept.back().id, fmt::format("e{}", EmbeddedWebServer::kFatesKept - 1));
     TakeNotes();
     // One forgotten reaches the game again, where one kept never does.
-    Ask("/push?op=4&round=2&id=b");
+    Ask("/push?op=3&round=2&id=c");
     Ask("/push?op=3&round=2&id=e1");
-    EXPECT_EQ(TakeNotes(), "4");
+    EXPECT_EQ(Ask("/push?op=4&round=2&id=b").body, fate("b", 2, "4", "taken"));
+    EXPECT_EQ(TakeNotes(), "3");
 }
 
 TEST_F(PhoneServerTest, ChoicesOfferedAgainKeepTheirRoundAndANewQuestionIsANewRound) {
@@ -455,6 +457,89 @@ TEST_F(PhoneServerTest, OneDevicesTapsPushOutOnlyItsOwnFates) {
     EXPECT_EQ(TakeNotes(), "2 2");
     EXPECT_EQ(Ask("/push?op=1&round=1&id=honest").body, Fate("honest", 1, "1", "taken"));
     EXPECT_EQ(TakeNotes(), "");
+}
+
+TEST_F(PhoneServerTest, ATakenTapIsAnsweredTakenHoweverManyOtherDevicesTapAfterIt) {
+    PlayAGame();
+    server->pushEvent("[1,2]");
+    const std::string copy = "/push?op=2&round=1&id=mine";
+    ASSERT_EQ(Ask(copy).body, Fate("mine", 1, "2", "taken"));
+    const auto said_to = [&](int device) {
+        std::vector<std::string> said;
+        for (const TapFate& tap : json::JsonMapper::ToObject<TvState>(AskFrom(device, "/state").body).taps) {
+            if (tap.fate == "taken") said.push_back(fmt::format("{}:{}:{}", tap.id, tap.round, tap.op));
+        }
+        return said;
+    };
+    // As many devices as are kept, and more, tap once each in the child's turn; then others take the next rounds.
+    int device = 2;
+    for (const int others : {static_cast<int>(EmbeddedWebServer::kDevicesKept), 40}) {
+        for (; device < 2 + others; ++device) AskFrom(device, "/push?op=1&round=1&id=p1");
+        TakeNotes();
+        EXPECT_EQ(Ask(copy).body, Fate("mine", 1, "2", "taken")) << others;
+        EXPECT_EQ(TakeNotes(), "") << others;
+        EXPECT_THAT(said_to(1), testing::ElementsAre("mine:1:2")) << others;
+        EXPECT_THAT(said_to(device - 1), testing::ElementsAre(":1:2")) << others;
+    }
+    for (int round = 2; round < 32; ++round, ++device) {
+        server->pushEvent("[1,2]");
+        turn = "parent";
+        ASSERT_EQ(AskFrom(device, fmt::format("/push?op=1&round={}&id=p1", round)).body,
+                  Fate("p1", round, "1", "taken"));
+    }
+    TakeNotes();
+    EXPECT_EQ(Ask(copy).body, Fate("mine", 1, "2", "taken"));
+    EXPECT_EQ(TakeNotes(), "");
+    EXPECT_EQ(taken, 31);
+    EXPECT_THAT(said_to(1), testing::Contains("mine:1:2"));
+}
+
+TEST_F(PhoneServerTest, WhereEveryTapIsTakenAFloodPushesOutOnlyItsOwnTakenTaps) {
+    // A game that does not say what it does: every tap that arrives is taken.
+    Listen(*server);
+    server->pushEvent("[1,2]");
+    EXPECT_EQ(Ask("/push?op=2&round=1&id=mine").body, Fate("mine", 1, "2", "taken"));
+    for (size_t i = 0; i < 2 * EmbeddedWebServer::kTakenKept; ++i) AskFrom(2, fmt::format("/push?op=1&id=f{}", i));
+    TakeNotes();
+    EXPECT_EQ(Ask("/push?op=2&round=1&id=mine").body, Fate("mine", 1, "2", "taken"));
+    // The flood's own oldest are forgotten, and reach the game again.
+    AskFrom(2, "/push?op=1&id=f0");
+    AskFrom(2, fmt::format("/push?op=1&id=f{}", 2 * EmbeddedWebServer::kTakenKept - 1));
+    EXPECT_EQ(TakeNotes(), "1");
+}
+
+TEST_F(PhoneServerTest, APlainPushUnderThePausePanelWaitsForTheGameToGoOn) {
+    PlayAGame();
+    server->pushEvent("[1,2]");
+    World::Get().Hold(true);
+    EXPECT_EQ(Ask("/push?op=2").status, 200);
+    for (size_t i = 0; i < EmbeddedWebServer::kPushesHeld + 2; ++i) Ask("/push?op=1&op=3");
+    // The same choices offered again, for a page that has loaded, are still the ones the pushes were made on.
+    server->PushAgain("[1,2]");
+    RunFrames(2);
+    EXPECT_EQ(TakeNotes(), "");
+    EXPECT_THAT(Ask("/state").body, HasSubstr(R"("turn":"parent","paused":true,"taken":0,)"));
+    World::Get().Hold(false);
+    RunFrames(1);
+    // First come, first kept, and all passed on in order: the game takes the first.
+    std::string expected = "2";
+    for (size_t i = 1; i < EmbeddedWebServer::kPushesHeld; ++i) expected += " 1 3";
+    EXPECT_EQ(TakeNotes(), expected);
+    EXPECT_THAT(Ask("/state").body, HasSubstr(R"("turn":"child","paused":false,"taken":1,)"));
+
+    // Pushes made on choices that have gone while the scene was held, or for a game that has gone, wait no more.
+    turn = "parent";
+    World::Get().Hold(true);
+    Ask("/push?op=1");
+    server->pushEvent("[3,4]");
+    Ask("/push?op=4");
+    server->SetEnabled(false);
+    server->SetEnabled(true);
+    port = server->OpenPort();
+    World::Get().Hold(false);
+    RunFrames(2);
+    EXPECT_EQ(TakeNotes(), "");
+    EXPECT_EQ(taken, 1);
 }
 
 TEST_F(PhoneServerTest, ATapUnderThePausePanelIsNotTaken) {
