@@ -1,20 +1,29 @@
 // The real program in a real window, on a display of its own, against what the driver draws.
 #include <gmock/gmock.h>
+#include <httplib.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <ranges>
 #include <thread>
 
 #include "drive/driver.h"
+#include "engine/assets/downloads.h"
+#include "engine/base/digest.h"
+#include "engine/storage/database.h"
 #include "engine/ui/canvas.h"
+#include "server/server.h"
 
 namespace {
 
 using namespace engine;
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+using nlohmann::json;
 
 /// A shell command that runs until it ends, or until this object goes.
 class Process {
@@ -181,21 +190,188 @@ TEST_F(Quitting, IsNoError) {
     }
 }
 
-using InstalledApp = RealWindow;
+/// Installed as the README says, into ~/.local, for a user of its own: there the app's data folder is
+/// ~/.local/share/littlesums, under the same prefix as what is installed.
+class InstalledApp : public RealWindow {
+protected:
+    InstalledApp() { fs::create_directories(home); }
 
-TEST_F(InstalledApp, ReachesTheCourseMenuAwayFromTheSources) {
+    /// Really by the install rules.
+    void Install() const {
+        const std::string line =
+            fmt::format("cmake --install '{}' --prefix '{}' > {}", LITTLESUMS_BUILD, prefix, folder / "install.log");
+        ASSERT_TRUE(Start(line).Wait()) << ReadFile(folder / "install.log");
+    }
+    /// An installed program, by its path, in HOME, with HOME as the user's and the XDG folders left to their default.
+    Process Run(const std::string& program, const std::string& arguments, const std::string& log) const {
+        return Start(
+            fmt::format("env --chdir='{0}' -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_CONFIG_HOME HOME='{0}' "
+                        "LSAN_OPTIONS=suppressions='{5}' SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none "
+                        "SDL_RENDER_DRIVER=software '{1}/bin/{2}' {3} 2> '{4}'",
+                        home, prefix, program, arguments, log, fs::absolute("tests/window_leaks.txt").string()));
+    }
+    /// The address that a program's log gives after `words`, once it has.
+    static std::string UrlInLog(const std::string& log, const std::string& words) {
+        std::string url;
+        Soon([&] {
+            const std::string text = fs::exists(log) ? ReadFile(log) : "";
+            const size_t found = text.find(words);
+            const size_t start = text.find(" at http://", found);
+            if (found == text.npos || start == text.npos) return false;
+            url = text.substr(start + 4, text.find_first_of(" \n", start + 4) - start - 4);
+            return true;
+        });
+        return url;
+    }
+
+    const std::string home = folder / "home", prefix = home + "/.local", data = prefix + "/share/littlesums",
+                      cache = home + "/.cache/littlesums", content = prefix + "/share/littlesums-content",
+                      built_content = fs::path(LITTLESUMS_BUILD).parent_path() / "content";
+};
+
+/// A database as the app writes one, holding a value.
+void WriteStore(const std::string& file, const std::string& key, const std::string& value) {
+    Database store(file);
+    store.Execute("PRAGMA journal_mode = WAL; CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    store.Run("INSERT INTO entries VALUES (?, ?)", {key, value});
+}
+
+/// Has a server write into its data folder: a trace, and a login code in its outbox.
+void FillIn(const std::string& url) {
+    httplib::Client client(url);
+    const json trace = {{"device_id", "tv"}, {"device_info", "box"}, {"app_info", "1"}, {"traces", {{{"n", 1}}}}};
+    const auto traced = client.Post("/tracer/v1/upload2_h", trace.dump(), "application/json");
+    const auto asked = client.Post("/auth/demo1/send_verify_code", R"({"phone":"13800000000"})", "application/json");
+    ASSERT_TRUE(traced && asked);
+    ASSERT_EQ(traced->status, 200);
+    ASSERT_EQ(asked->status, 202);
+}
+
+/// Every file under the folder, by path.
+std::vector<std::string> FilesUnder(const std::string& top) {
+    std::vector<std::string> files;
+    if (!fs::exists(top)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(top)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    return files;
+}
+
+/// Every file under the folder, by path, with its digest.
+std::map<std::string, std::string> FilesIn(const std::string& top) {
+    std::map<std::string, std::string> files;
+    for (const std::string& file : FilesUnder(top)) files[file] = Md5OfFile(file);
+    return files;
+}
+
+TEST_F(InstalledApp, NeitherServerOffersTheFamilysOwnFiles) {
+    // A family's login, progress and accounts, and what an earlier install left beside them: its content.
+    WriteStore(data + "/protected.db", "credential.token", "the family's token");
+    WriteStore(data + "/prefs.db", "progress_4", "2");
+    {
+        const littlesums::Server earlier({.data_folder = data + "/server", .content_folder = data});
+        FillIn(earlier.Url());
+    }
+    const auto family = FilesIn(data);
+    ASSERT_TRUE(family.contains(data + "/server/server.db"));
+    fs::copy(built_content, data, fs::copy_options::recursive);
+    ASSERT_TRUE(fs::exists(data + "/.packed"));
+
+    Install();
+    // Nothing of the family's is lost, and nothing of the earlier install's content is left with it.
+    EXPECT_EQ(FilesIn(data), family);
+    EXPECT_TRUE(fs::exists(content + "/ott/v2/common.ab"));
+    EXPECT_EQ(Start(fmt::format("{}/bin/littlesums-server --version > {}", prefix, folder / "version")).Wait(), true);
+    EXPECT_EQ(ReadFile(folder / "version"), "littlesums-server " LITTLESUMS_VERSION "\n");
+
+    // The README's server, in a folder of the user's, and the app with its built-in server.
+    Process server = Run("littlesums-server", "--port 0 --data server-data", folder / "server.log");
+    Process app = Run("littlesums", "--fullscreen", folder / "app.log");
+    const std::string servers[] = {UrlInLog(folder / "server.log", "Serving "),
+                                   UrlInLog(folder / "app.log", "The built-in server serves ")};
+    ASSERT_THAT(servers, testing::Each(testing::StartsWith("http://127.0.0.1:"))) << ReadFile(folder / "app.log");
+    // The app has downloaded its first bundle, and both servers keep a trace and a login code.
+    ASSERT_TRUE(Soon([&] { return fs::exists(cache + "/ott/v2/common.ab"); })) << ReadFile(folder / "app.log");
+    for (const std::string& url : servers) FillIn(url);
+
+    // What the app and the server keep for themselves: all that is in their folders, but for any content that the
+    // earlier install might have left.
+    std::map<std::string, std::string> kept = FilesIn(data);
+    for (const std::string& file : FilesUnder(built_content)) {
+        kept.erase((fs::path(data) / fs::path(file).lexically_relative(built_content)).string());
+    }
+    kept.merge(FilesIn(cache));
+    kept.merge(FilesIn(home + "/server-data"));
+    ASSERT_TRUE(kept.contains(data + "/protected.db"));
+    for (const char* file :
+         {"server-data/server.db", "server-data/outbox.txt", ".local/share/littlesums/server/outbox.txt"}) {
+        ASSERT_TRUE(kept.contains(home + "/" + file)) << file;
+    }
+    for (const std::string& url : servers) {
+        SCOPED_TRACE(url);
+        httplib::Client client(url);
+        for (const auto& [file, digest] : kept) {
+            // By every way that a path could lead there from the content or the data, and by the file's own.
+            for (const std::string& from :
+                 {content, data, prefix + "/share", prefix, home, std::string("/"), std::string()}) {
+                const std::string path = from.empty() ? file : fs::path(file).lexically_relative(from).string();
+                const std::string body = json{{"asset_path", path}}.dump();
+                for (const char* route : {"/ott/v2/get_asset_info2", "/ott/v1/get_asset_info"}) {
+                    const auto described = client.Post(route, body, "application/json");
+                    ASSERT_TRUE(described);
+                    EXPECT_NE(described->status, 200) << route << " " << path;
+                }
+                const auto served = client.Get("/content/" + path);
+                ASSERT_TRUE(served);
+                EXPECT_NE(served->status, 200) << path;
+            }
+        }
+
+        // What the TVs download is still there, with its record.
+        int downloads = 0;
+        for (const std::string& file : FilesUnder(content)) {
+            const std::string path = fs::path(file).lexically_relative(content);
+            if (!Downloads::IsDownload(path)) continue;
+            ++downloads;
+            const auto described =
+                client.Post("/ott/v2/get_asset_info2", json{{"asset_path", path}}.dump(), "application/json");
+            ASSERT_TRUE(described);
+            ASSERT_EQ(described->status, 200) << path;
+            const json record = json::parse(described->body);
+            EXPECT_EQ(record["size"], fs::file_size(file)) << path;
+            if (fs::file_size(file) > (4 << 20)) continue;
+            EXPECT_EQ(record["md5"], Md5OfFile(file)) << path;
+            const auto served = client.Get("/content/" + path);
+            ASSERT_TRUE(served);
+            EXPECT_EQ(served->status, 200) << path;
+            EXPECT_TRUE(served->body == ReadFile(file)) << path;
+        }
+        EXPECT_GT(downloads, 100);
+    }
+    EXPECT_TRUE(server.Stop());
+    EXPECT_TRUE(app.Stop());
+}
+
+/// Starting afresh as the README says deletes the data and the downloads, and leaves what is installed.
+TEST_F(InstalledApp, ReachesTheCourseMenuAwayFromTheSourcesAndAfterAFreshStart) {
     drive::Driver driver;
     driver.ReachMenu();
     driver.Step(2);
     const Bitmap menu = driver.Shot();
 
-    const std::string prefix = folder / "prefix";
-    ASSERT_TRUE(Start(fmt::format("cmake --install '{}' --prefix {} > /dev/null", LITTLESUMS_BUILD, prefix)).Wait());
-    Process app =
-        Start(fmt::format("env --chdir={0} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none SDL_RENDER_DRIVER=software "
-                          "{0}/bin/littlesums --fullscreen --data data",
-                          prefix));
-    EXPECT_TRUE(Soon([&] { return LookAlike(Shot(), menu, menu.height); }));
+    Install();
+    for (const bool fresh : {false, true}) {
+        SCOPED_TRACE(fresh ? "after a fresh start" : "first");
+        if (fresh) {
+            ASSERT_TRUE(fs::exists(data + "/server"));
+            ASSERT_TRUE(fs::exists(cache + "/ott/v2/common.ab"));
+            fs::remove_all(data);
+            fs::remove_all(cache);
+        }
+        Process app = Run("littlesums", "--fullscreen", folder / "app.log");
+        EXPECT_TRUE(Soon([&] { return LookAlike(Shot(), menu, menu.height); })) << ReadFile(folder / "app.log");
+        EXPECT_TRUE(app.Stop());
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "engine/base/log.h"
 #include "engine/net/http.h"
 #include "engine/net/http_listener.h"
 #include "engine/storage/paths.h"
@@ -22,6 +23,7 @@ App::App(const Options& options) : runtime_(options.seed) {
     if (options.server.empty()) {
         server_ = std::make_unique<Server>(
             ServerOptions{.data_folder = Paths::Data() + "/server", .content_folder = Paths::Content()});
+        Log::Info("The built-in server serves {} at {}", Paths::Content(), server_->Url());
     }
     ServerAddress::Set(server_ ? server_->Url() : options.server);
     TraceHelper::SetLocationSource(Navigator::Location);

@@ -5,30 +5,23 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/assets/downloads.h"
 #include "engine/base/digest.h"
 
 namespace littlesums::server {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-/// `inside` is relative to the content folder. A leading dot covers hidden files and ".." alike.
-bool IsOffered(const fs::path& inside) {
-    if (inside.empty() || inside.is_absolute()) return false;
-    if (*inside.begin() == "builtin" || *inside.begin() == "streaming") return false;
-    return std::none_of(inside.begin(), inside.end(), [](const fs::path& part) { return part.native()[0] == '.'; });
-}
-
-}  // namespace
-
 std::string Content::Find(const std::string& asset_path) const {
-    if (asset_path.find('\0') == std::string::npos && IsOffered(asset_path)) {
+    if (engine::Downloads::IsDownload(asset_path)) {
         // Checked again with links resolved, since one may point anywhere.
         std::error_code error;
         const fs::path folder = fs::canonical(folder_, error);
         const fs::path file = error ? fs::path() : fs::canonical(folder / asset_path, error);
-        if (IsOffered(file.lexically_relative(folder)) && fs::is_regular_file(file, error)) return file;
+        if (!error && engine::Downloads::IsDownload(file.lexically_relative(folder).native()) &&
+            fs::is_regular_file(file, error)) {
+            return file;
+        }
     }
     throw Refusal(kNotFound, "no such content file");
 }

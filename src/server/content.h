@@ -1,4 +1,4 @@
-// The content folder as the TVs see it: bundles, scenes and videos by asset path.
+// The content folder as the TVs see it: bundles, scenes and videos by asset path, and nothing else that shares it.
 #pragma once
 
 #include <map>
@@ -9,8 +9,10 @@
 
 namespace littlesums::server {
 
-/// Safe from any thread. A path that is unknown, leaves the folder or names a file that ships inside the app
-/// (builtin/, streaming/) is refused with 404.
+/// Safe from any thread. Only the files that the TVs download are offered (engine/assets/downloads.h): a path of
+/// another kind, one that is missing, or one whose links lead out of the folder or to another kind is refused with
+/// 404. So the pack's other outputs, which ship inside the app (builtin/, streaming/), are not offered, nor whatever
+/// else the folder holds, such as an app's own data.
 class Content {
 public:
     struct Info {

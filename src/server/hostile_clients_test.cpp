@@ -130,10 +130,10 @@ std::string BodyOf(const std::string& reply, const char* status) {
 class HostileClientsTest : public testing::Test {
 protected:
     HostileClientsTest() {
-        engine::WriteFile(folder / "content/ott/digits", "0123456789");
-        engine::WriteFile(folder / "content/ott/unit.ab", std::string(93 << 10, 'u'));
-        engine::WriteFile(folder / "content/ott/video.mp4", "");
-        std::filesystem::resize_file(folder / "content/ott/video.mp4", 64 << 20);
+        engine::WriteFile(folder / "content/ott/v2/digits.ab", "0123456789");
+        engine::WriteFile(folder / "content/ott/v2/unit.ab", std::string(93 << 10, 'u'));
+        engine::WriteFile(folder / "content/OTTVideo/video.mp4", "");
+        std::filesystem::resize_file(folder / "content/OTTVideo/video.mp4", 64 << 20);
     }
 
     /// Serves HTTPS with a certificate made here.
@@ -168,7 +168,8 @@ protected:
             outbox.substr(line + phone.size() + 1, outbox.find('\n', line) - line - phone.size() - 1);
         const std::string login = exchange(Post("/auth/demo1/login", {{"phone", phone}, {"verify_code", code}}), "200");
         EXPECT_THAT(login, HasSubstr("session_token"));
-        EXPECT_EQ(exchange("GET /content/ott/unit.ab HTTP/1.1\r\nConnection: close\r\n\r\n", "200").size(), 93 << 10);
+        EXPECT_EQ(exchange("GET /content/ott/v2/unit.ab HTTP/1.1\r\nConnection: close\r\n\r\n", "200").size(),
+                  93 << 10);
     }
 
     struct FreeTls {
@@ -194,7 +195,7 @@ TEST_F(HostileClientsTest, ClientsThatDoNotReadHoldUpNoOne) {
         std::vector<Device> stalled;
         for (int i = 0; i < (secure ? 140 : 40); ++i) {
             stalled.emplace_back(Crowd(i), port, Tls(), 4096);
-            stalled.back().Send("GET /content/ott/video.mp4 HTTP/1.1\r\n\r\n");
+            stalled.back().Send("GET /content/OTTVideo/video.mp4 HTTP/1.1\r\n\r\n");
         }
         std::this_thread::sleep_for(200ms);  // Until the server has filled their sockets.
         for (int i = 0; i < 2; ++i) LogInAndDownload("127.0.0.3", port);
@@ -205,7 +206,7 @@ TEST_F(HostileClientsTest, ClientsThatGoMidFileLeaveTheServerRunning) {
     const Server server(options);
     for (int i = 0; i < 20; ++i) {
         Device device(Crowd(i), PortOf(server.Url()), nullptr, 4096);
-        device.Send("GET /content/ott/video.mp4 HTTP/1.1\r\n\r\n");
+        device.Send("GET /content/OTTVideo/video.mp4 HTTP/1.1\r\n\r\n");
         ASSERT_FALSE(device.Receive(1s).empty());
         device.ResetOnClose();
     }
@@ -215,7 +216,7 @@ TEST_F(HostileClientsTest, ClientsThatGoMidFileLeaveTheServerRunning) {
 TEST_F(HostileClientsTest, AReplyThatIsReadTooSlowlyEnds) {
     // Quick limits, so that the test is: a reply must be done within a second and a megabyte a second.
     const server::ConnectionLimits limits{.reply_time = 1s, .slowest_reply = 1 << 20};
-    const std::string video = folder / "content/ott/video.mp4";
+    const std::string video = folder / "content/OTTVideo/video.mp4";
     const server::Listener listener({"127.0.0.1"}, limits, [&](const server::Request&) {
         return server::Reply{.file = server::FilePart{video, 0, 4 << 20}};
     });
@@ -254,7 +255,7 @@ TEST_F(HostileClientsTest, AReplyThatIsReadTooSlowlyEnds) {
 TEST_F(HostileClientsTest, RequestsThatBreakARuleAreRefusedAndEndTheirConnection) {
     const Server server(options);
     const int port = PortOf(server.Url());
-    const std::string smuggled = "GET /content/ott/digits HTTP/1.1\r\nRange: bytes=0-3\r\n\r\n";
+    const std::string smuggled = "GET /content/ott/v2/digits.ab HTTP/1.1\r\nRange: bytes=0-3\r\n\r\n";
     const std::string spaces(5 << 20, ' ');
     std::string packed(compressBound(spaces.size()), '\0');
     uLongf packed_size = packed.size();
@@ -343,8 +344,8 @@ TEST_F(HostileClientsTest, RequestsPastWhatTheParserHoldsEndOnlyTheirConnection)
         {"a trailer field's name", chunked + "2\r\n{}\r\n0\r\n" + wide + ": t\r\n\r\n"},
         {"many trailer fields", chunked + "2\r\n{}\r\n0\r\n" + many + "\r\n"},
         {"a chunk extension", chunked + "2;" + std::string(200'000, 'e') + "\r\n{}\r\n0\r\n\r\n"},
-        {"a head field", "GET /content/ott/digits HTTP/1.1\r\nX-Head: " + wide + "\r\n\r\n"},
-        {"many head fields", "GET /content/ott/digits HTTP/1.1\r\n" + many + "\r\n"},
+        {"a head field", "GET /content/ott/v2/digits.ab HTTP/1.1\r\nX-Head: " + wide + "\r\n\r\n"},
+        {"many head fields", "GET /content/ott/v2/digits.ab HTTP/1.1\r\n" + many + "\r\n"},
     };
     for (const bool secure : {false, true}) {
         SCOPED_TRACE(secure ? "TLS" : "plain");
@@ -373,7 +374,7 @@ TEST_F(HostileClientsTest, RequestsPastWhatTheParserHoldsEndOnlyTheirConnection)
                 EXPECT_TRUE(device.Ended());
                 // Another device is still answered.
                 Device other("127.0.0.3", port, Tls());
-                other.Send("GET /content/ott/digits HTTP/1.1\r\nConnection: close\r\n\r\n");
+                other.Send("GET /content/ott/v2/digits.ab HTTP/1.1\r\nConnection: close\r\n\r\n");
                 EXPECT_TRUE(other.ReceiveAll().starts_with("HTTP/1.1 ")) << "the server has gone";
             }
         }
@@ -436,7 +437,7 @@ TEST_F(HostileClientsTest, DownloadsThatAreNeverReadLeaveFilesForEveryoneElse) {
     std::vector<Device> held;
     for (int i = 0; i < 17 * 32; ++i) {
         held.emplace_back(fmt::format("127.0.2.{}", i % 17 + 1), port, nullptr, 4096);
-        held.back().Send("GET /content/ott/video.mp4 HTTP/1.1\r\n\r\n");
+        held.back().Send("GET /content/OTTVideo/video.mp4 HTTP/1.1\r\n\r\n");
     }
     std::this_thread::sleep_for(200ms);
     for (int i = 0; i < 2; ++i) LogInAndDownload("127.0.0.3", port);
@@ -465,7 +466,7 @@ TEST_F(HostileClientsTest, AFloodFromOneDeviceLeavesAnotherDevicesRequestsAlone)
     for (int i = 0; i < 20; ++i) {
         // 127.0.0.3's request comes in two parts, 50 ms apart.
         Device honest("127.0.0.3", port);
-        honest.Send("GET /content/ott/digits HTTP/1.1\r\n");
+        honest.Send("GET /content/ott/v2/digits.ab HTTP/1.1\r\n");
         std::this_thread::sleep_for(50ms);
         honest.Send("Connection: close\r\n\r\n");
         answered += Count(honest.ReceiveAll(2s), "0123456789");
@@ -497,10 +498,10 @@ TEST_F(HostileClientsTest, TheRoutesLearnWhichDeviceAsked) {
 TEST_F(HostileClientsTest, HeadAndMalformedRangesOfAContentFile) {
     const Server server(options);
     const std::tuple<std::string, std::string, std::string> cases[] = {
-        {"HEAD /content/ott/digits HTTP/1.1\r\n", "HTTP/1.1 200", "Content-Length: 10\r\n"},
-        {"HEAD /content/ott/digits HTTP/1.1\r\nRange: bytes=2-3\r\n", "HTTP/1.1 206", "Content-Length: 2\r\n"},
-        {"GET /content/ott/digits HTTP/1.1\r\nRange: bytes=3-2\r\n", "HTTP/1.1 416", "Content-Length: 0\r\n"},
-        {"GET /content/ott/digits HTTP/1.1\r\nRange: lines=1-2\r\n", "HTTP/1.1 416", "Content-Length: 0\r\n"},
+        {"HEAD /content/ott/v2/digits.ab HTTP/1.1\r\n", "HTTP/1.1 200", "Content-Length: 10\r\n"},
+        {"HEAD /content/ott/v2/digits.ab HTTP/1.1\r\nRange: bytes=2-3\r\n", "HTTP/1.1 206", "Content-Length: 2\r\n"},
+        {"GET /content/ott/v2/digits.ab HTTP/1.1\r\nRange: bytes=3-2\r\n", "HTTP/1.1 416", "Content-Length: 0\r\n"},
+        {"GET /content/ott/v2/digits.ab HTTP/1.1\r\nRange: lines=1-2\r\n", "HTTP/1.1 416", "Content-Length: 0\r\n"},
     };
     for (const auto& [request, status, length] : cases) {
         SCOPED_TRACE(request);

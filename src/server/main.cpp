@@ -10,10 +10,14 @@ int main(int argc, char** argv) try {
     littlesums::ServerOptions options{
         .port = 4430, .data_folder = "server-data", .content_folder = engine::Paths::Content()};
     CLI::App command("The Little Sums server: accounts, stars, content files and traces for several TVs");
+    command.set_version_flag("--version", "littlesums-server " LITTLESUMS_VERSION);
     command.option_defaults()->always_capture_default();
     command.add_option("--port", options.port, "Port to listen on; 0 takes a free one")->check(CLI::Range(0, 65535));
     command.add_option("--data", options.data_folder, "Folder for accounts, stars, traces and the outbox");
-    command.add_option("--content", options.content_folder, "Folder of packed content")->check(CLI::ExistingDirectory);
+    command
+        .add_option("--content", options.content_folder,
+                    "Folder of packed content: only the files that the TVs download are served")
+        ->check(CLI::ExistingDirectory);
     command.add_option("--cert", options.cert_file, "PEM certificate: serve HTTPS on all addresses");
     command.add_option("--key", options.key_file, "PEM key of the certificate");
     command.add_option("--content-url", options.content_url, "Address of a web server that hosts the content folder");

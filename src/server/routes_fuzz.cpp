@@ -30,8 +30,8 @@ constexpr const char* kPosts[] = {
 class Server {
 public:
     Server() {
-        engine::WriteFile(folder_ / "content/a", "some bytes");
-        engine::WriteFile(folder_ / "content/b/c.txt", "more bytes");
+        engine::WriteFile(folder_ / "content/ott/v2/a.ab", "some bytes");
+        engine::WriteFile(folder_ / "content/OTTVideo/c.mp4", "more bytes");
     }
 
     Reply Answer(Request request) {
@@ -64,7 +64,7 @@ public:
 
     /// A body that every route takes, each member a good one.
     std::string GoodBody() const {
-        return nlohmann::json{{"asset_path", "b/c.txt"},
+        return nlohmann::json{{"asset_path", "OTTVideo/c.mp4"},
                               {"version", "1.0"},
                               {"url", picture_url_},
                               {"session", qr_session_},

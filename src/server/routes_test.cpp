@@ -317,30 +317,56 @@ TEST_F(RoutesTest, ABundleOfManyTinyRecordsIsQuickAndKeepsItsNewest) {
 }
 
 TEST_F(RoutesTest, ARecordFollowsItsFile) {
-    const std::string file = folder / "content/ott/a b.ab";
+    const std::string file = folder / "content/ott/v2/a b.ab";
     WriteFile(file, "abc");
     const json record = {
-        {"url", "http://tv/content/ott/a%20b.ab"}, {"md5", "900150983cd24fb0d6963f7d28e17f72"}, {"size", 3}};
-    EXPECT_EQ(Ask("/ott/v2/get_asset_info2", {{"asset_path", "ott/a b.ab"}}), record);
-    EXPECT_EQ(Ask("/ott/v1/get_asset_info", {{"asset_path", "http://localhost:2015/ott/a b.ab"}}), record);
+        {"url", "http://tv/content/ott/v2/a%20b.ab"}, {"md5", "900150983cd24fb0d6963f7d28e17f72"}, {"size", 3}};
+    EXPECT_EQ(Ask("/ott/v2/get_asset_info2", {{"asset_path", "ott/v2/a b.ab"}}), record);
+    EXPECT_EQ(Ask("/ott/v1/get_asset_info", {{"asset_path", "http://localhost:2015/ott/v2/a b.ab"}}), record);
 
     WriteFile(file, "xyz");
     fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(1));
-    EXPECT_EQ(Ask("/ott/v2/get_asset_info2", {{"asset_path", "ott/a b.ab"}})["md5"],
+    EXPECT_EQ(Ask("/ott/v2/get_asset_info2", {{"asset_path", "ott/v2/a b.ab"}})["md5"],
               "d16fb36f0911f878998c136191af705e");
 }
 
 TEST_F(RoutesTest, NoPathLeavesTheOfferedContent) {
-    for (const char* file : {"secret", "content/ott/a", "content/builtin/a", "content/streaming/a"}) {
+    for (const char* file : {"secret", "content/ott/v2/a.ab", "content/builtin/a.ab", "content/streaming/a",
+                             "content/ott/v2/x/b.ab", "content/protected.db", "content/server/server.db"}) {
         WriteFile(folder / file, "bytes");
     }
     fs::create_symlink(folder / "secret", folder / "content/link");
-    const std::string paths[] = {
-        "",          "ott",         "missing",         "../secret",   "ott/../../secret", "link",
-        "builtin/a", "./builtin/a", folder / "secret", "streaming/a", {"ott/a\0b", 7}};
+    fs::create_symlink(folder / "secret", folder / "content/ott/v2/secret.ab");
+    fs::create_symlink(folder / "content/protected.db", folder / "content/ott/v2/protected.ab");
+    fs::create_symlink(folder / "content/ott/v2/a.ab", folder / "content/ott/v2/linked.ab");
+    const std::string paths[] = {"",
+                                 "ott",
+                                 "missing",
+                                 "../secret",
+                                 "ott/../../secret",
+                                 "link",
+                                 "builtin/a.ab",
+                                 "./builtin/a.ab",
+                                 folder / "secret",
+                                 folder / "content/ott/v2/a.ab",
+                                 "streaming/a",
+                                 "protected.db",
+                                 "server/server.db",
+                                 "ott/v2/../../protected.db",
+                                 "ott/v2/x/b.ab",
+                                 "ott/v2/secret.ab",
+                                 "ott/v2/protected.ab",
+                                 "ott/v2/missing.ab",
+                                 "ott/v2",
+                                 {"ott/v2/a\0b.ab", 13}};
     for (const std::string& path : paths) {
         EXPECT_EQ(Post("/ott/v2/get_asset_info2", {{"asset_path", path}}).status, kNotFound) << path;
         EXPECT_EQ(Get("/content/" + path).status, kNotFound) << path;
+    }
+    // A link that stays among the downloads is followed.
+    for (const char* path : {"ott/v2/a.ab", "ott/v2/linked.ab"}) {
+        EXPECT_EQ(Post("/ott/v2/get_asset_info2", {{"asset_path", path}}).status, kOk) << path;
+        EXPECT_EQ(Get(std::string("/content/") + path).status, kOk) << path;
     }
 }
 

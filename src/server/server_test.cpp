@@ -34,7 +34,7 @@ int PortOf(const std::string& url) { return std::stoi(url.substr(url.rfind(':') 
 
 class ServerTest : public testing::Test {
 protected:
-    ServerTest() { engine::WriteFile(folder / "content/ott/digits", "0123456789"); }
+    ServerTest() { engine::WriteFile(folder / "content/ott/v2/digits.ab", "0123456789"); }
 
     /// Typed as a form, which is how a body without a type leaves the app's HTTP client.
     static std::string Post(Client& client, const char* path, const json& body) {
@@ -87,14 +87,14 @@ TEST_F(ServerTest, TheLanGetsOnlyTheConfirmationPage) {
     EXPECT_FALSE(Client("127.0.0.2", PortOf(server.Url())).Get(qr.page));
     Client phone("127.0.0.2", PortOf(qr.link));
     EXPECT_THAT(phone.Get(qr.page)->body, HasSubstr("确认登录"));
-    EXPECT_EQ(phone.Get("/content/ott/digits")->status, 404);
+    EXPECT_EQ(phone.Get("/content/ott/v2/digits.ab")->status, 404);
     EXPECT_EQ(phone.Post("/ott/v1/get_wxpublic_code")->status, 404);
 }
 
 TEST_F(ServerTest, ServesByteRanges) {
     const Server server(options);
     Client tv(server.Url());
-    EXPECT_EQ(tv.Get("/content/ott/digits")->body, "0123456789");
+    EXPECT_EQ(tv.Get("/content/ott/v2/digits.ab")->body, "0123456789");
     const std::tuple<std::string, int, const char*, const char*> cases[] = {
         {"0-", 206, "0123456789", "bytes 0-9/10"}, {"4-", 206, "456789", "bytes 4-9/10"},
         {"2-3", 206, "23", "bytes 2-3/10"},        {"8-99", 206, "89", "bytes 8-9/10"},
@@ -103,7 +103,7 @@ TEST_F(ServerTest, ServesByteRanges) {
     };
     for (const auto& [range, status, body, content_range] : cases) {
         SCOPED_TRACE(range);
-        const auto reply = tv.Get("/content/ott/digits", {{"Range", "bytes=" + range}});
+        const auto reply = tv.Get("/content/ott/v2/digits.ab", {{"Range", "bytes=" + range}});
         EXPECT_EQ(reply->status, status);
         EXPECT_EQ(reply->body, body);
         EXPECT_EQ(reply->get_header_value("Content-Range"), content_range);
@@ -114,8 +114,8 @@ TEST_F(ServerTest, PointsToAnotherHostOfTheContent) {
     options.content_url = "https://files.example/sums";
     const Server server(options);
     Client tv(server.Url());
-    EXPECT_THAT(Post(tv, "/ott/v2/get_asset_info2", {{"asset_path", "ott/digits"}}),
-                HasSubstr("\"https://files.example/sums/ott/digits\""));
+    EXPECT_THAT(Post(tv, "/ott/v2/get_asset_info2", {{"asset_path", "ott/v2/digits.ab"}}),
+                HasSubstr("\"https://files.example/sums/ott/v2/digits.ab\""));
 }
 
 TEST_F(ServerTest, RefusesAnOversizedBodyEvenWhenCompressed) {
@@ -128,14 +128,14 @@ TEST_F(ServerTest, RefusesAnOversizedBodyEvenWhenCompressed) {
 }
 
 TEST_F(ServerTest, StopsAtOnceDespiteIdleAndStalledClients) {
-    std::filesystem::resize_file(folder / "content/ott/digits", 200 << 20);
+    std::filesystem::resize_file(folder / "content/ott/v2/digits.ab", 200 << 20);
     std::optional<Server> server(options);
     Client idle(server->Url()), paused(server->Url());
     idle.set_keep_alive(true);
     ASSERT_TRUE(idle.Get("/"));
 
     std::chrono::steady_clock::duration stopping = 1h;
-    paused.Get("/content/ott/digits", [&](const char*, size_t) {
+    paused.Get("/content/ott/v2/digits.ab", [&](const char*, size_t) {
         std::this_thread::sleep_for(50ms);  // Until the server has filled the socket.
         const auto start = std::chrono::steady_clock::now();
         server.reset();
@@ -247,8 +247,8 @@ TEST_F(ServerTest, AConnectionItClosesEndsThoughAChildProcessHoldsItsSocket) {
     std::optional<Server> server(options);
     const int port = PortOf(server->Url());
     const auto kept = Connect(port), closing = Connect(port);
-    SendText(kept, "GET /content/ott/digits HTTP/1.1\r\n\r\n");
-    SendText(closing, "GET /content/ott/digits HTTP/1.1\r\n\r\n");
+    SendText(kept, "GET /content/ott/v2/digits.ab HTTP/1.1\r\n\r\n");
+    SendText(closing, "GET /content/ott/v2/digits.ab HTTP/1.1\r\n\r\n");
     ASSERT_THAT(ReadAll(kept), HasSubstr("0123456789"));
     ASSERT_THAT(ReadAll(closing), HasSubstr("0123456789"));
     pid_t child = 0;
@@ -263,13 +263,13 @@ TEST_F(ServerTest, AConnectionItClosesEndsThoughAChildProcessHoldsItsSocket) {
     } reap{child};
 
     // Asked to close after its reply, the server does so.
-    SendText(closing, "GET /content/ott/digits HTTP/1.1\r\nConnection: close\r\n\r\n");
+    SendText(closing, "GET /content/ott/v2/digits.ab HTTP/1.1\r\nConnection: close\r\n\r\n");
     EXPECT_THAT(ReadAll(closing), HasSubstr("0123456789"));
     EXPECT_TRUE(Ended(closing)) << "still open after Connection: close";
 
     // Idle too long, the connection is closed; a client that sends on it regardless sees that, not silence.
     std::this_thread::sleep_for(server::ConnectionLimits{}.idle_time + 500ms);
-    SendText(kept, "GET /content/ott/digits HTTP/1.1\r\n\r\n");
+    SendText(kept, "GET /content/ott/v2/digits.ab HTTP/1.1\r\n\r\n");
     ASSERT_TRUE(HearsBack(kept, 2s)) << "a request on an idle connection went unanswered";
     EXPECT_TRUE(Ended(kept));
 
@@ -282,7 +282,8 @@ TEST_F(ServerTest, ARequestMayComeInPartsOrWithOthers) {
     const Server server(options);
     const std::string login = R"({"account_id":1,"token":"t"})";
     const std::tuple<std::string, std::vector<std::string>> cases[] = {
-        {"GET /content/ott/digits HTTP/1.1\r\n\r\nGET /content/ott/digits HTTP/1.1\r\nConnection: close\r\n\r\n",
+        {"GET /content/ott/v2/digits.ab HTTP/1.1\r\n\r\nGET /content/ott/v2/digits.ab HTTP/1.1\r\nConnection: "
+         "close\r\n\r\n",
          {"HTTP/1.1 200", "0123456789", "HTTP/1.1 200", "0123456789"}},
         {fmt::format("POST /ott/v1/login HTTP/1.1\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
                      "5\r\n{}\r\n{:x}\r\n{}\r\n0\r\n\r\n",
@@ -346,7 +347,7 @@ TEST_F(ServerTest, ManyBigRequestsAtOnceCannotFillTheMemory) {
     const ssize_t more = recv(*socket, &byte, 1, MSG_DONTWAIT);
     EXPECT_TRUE(more == 0 || (more < 0 && errno != EAGAIN)) << "still open";
     Client tv(server.Url());
-    EXPECT_EQ(tv.Get("/content/ott/digits")->body, "0123456789");
+    EXPECT_EQ(tv.Get("/content/ott/v2/digits.ab")->body, "0123456789");
 }
 
 TEST_F(ServerTest, ServesHttpsOnAllAddressesWithACertificate) {

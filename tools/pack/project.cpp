@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/assets/downloads.h"
 #include "engine/base/error.h"
 #include "pack/course/course.h"
 #include "pack/picture/typeface.h"
@@ -53,6 +54,15 @@ Outputs::Tally Project::Pack() {
     for_each("Reading assets", FindSources(".assets.yaml"), &Project::AddAssets);
     AddCourse(*this);
     problems.Try([&] { AddCopies(); });
+    // The server offers the downloads alone, whatever else shares the content folder.
+    for (const std::string& path : outputs.Paths()) {
+        if (path.starts_with("builtin/") || path.starts_with("streaming/") || engine::Downloads::IsDownload(path))
+            continue;
+        problems.Add(
+            fmt::format("{}: the app would neither find it nor download it, and the server would not offer it; "
+                        "give it a place in builtin/ or streaming/, or of a kind in engine/assets/downloads.h",
+                        path));
+    }
 
     for (const std::string& name : options.only) {
         if (!matched_.contains(name)) problems.Add(fmt::format("--only {}: no scene or output has that name", name));

@@ -314,5 +314,22 @@ TEST_F(PackTest, OnlyWhatChangedIsRemadeAndTheBytesAreStable) {
     EXPECT_EQ(engine::ReadFile(Game("a")), bytes);
 }
 
+/// The server offers the downloads alone, so an output that is neither one nor shipped with the app is a mistake.
+TEST_F(PackTest, EachOutputShipsWithTheAppOrIsADownload) {
+    Write("src/apples/scene.yaml", kGame);
+    Write("content/one.assets.yaml", "{common/one.txt: one, SX05/two.txt: two, Menu/star.png: star}");
+    Write("stray.txt", "stray");
+    Project project({root_.Path(), root_ / "out", root_ / "cache", 2, {}});
+    project.outputs.AddFile("notes/stray.txt", Asset::Copy(root_ / "stray.txt"));
+    project.Pack();
+    EXPECT_EQ(fmt::format("{}", fmt::join(project.problems.Messages(), "\n")),
+              "notes/stray.txt: the app would neither find it nor download it, and the server would not offer it; "
+              "give it a place in builtin/ or streaming/, or of a kind in engine/assets/downloads.h");
+    for (const char* output : {"ott/v1.1.2/apples.scene", "ott/v2/common.ab", "ott/v2/sx05.ab", "builtin/resources.ab",
+                               "builtin/font.ttc", "streaming/www/static/apples/2.png"}) {
+        EXPECT_TRUE(fs::exists(root_ / ("out/" + std::string(output)))) << output;
+    }
+}
+
 }  // namespace
 }  // namespace pack

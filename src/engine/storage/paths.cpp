@@ -19,10 +19,12 @@ std::string UserFolder(const char* variable, const char* below_home) {
     return fs::path(home ? home : ".") / below_home / "littlesums";
 }
 
+/// Installed, <prefix>/share/littlesums-content (cmake/install.cmake): a folder of its own, since under the prefix
+/// ~/.local the data's folder is <prefix>/share/littlesums. Built, build/content beside build/release/bin.
 std::string ContentNearProgram() {
     std::error_code ignored;
     const fs::path prefix = fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
-    const fs::path installed = prefix / "share" / "littlesums";
+    const fs::path installed = prefix / "share" / "littlesums-content";
     return fs::is_directory(installed, ignored) ? installed : prefix.parent_path() / "content";
 }
 

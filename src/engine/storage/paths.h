@@ -7,7 +7,7 @@ namespace engine::Paths {
 
 /// A folder left empty takes its default.
 struct Folders {
-    std::string content;  ///< default: found from the program's own place, built or installed
+    std::string content;  ///< default: found from the program's own place, built or installed, apart from the data
     std::string data;     ///< default: $XDG_DATA_HOME/littlesums
     std::string cache;    ///< default: "cache" inside a given data folder, else $XDG_CACHE_HOME/littlesums
 };

@@ -14,7 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The key of each file that has been written, by path. It is kept beside those files.
+/// The key of each file that has been written, by path. It is kept beside those files, and cmake/install.cmake reads
+/// it to remove what an older install put where the content no longer goes.
 using Ledger = std::map<std::string, std::string>;
 constexpr char kLedgerFile[] = "/.packed";
 
@@ -64,6 +65,12 @@ void Outputs::AddToZip(const std::string& path, const Entries& entries, const st
             "two sources give different contents for {}{}{}{}", name, name.empty() ? "" : " in ", path,
             other.empty() ? "" : fmt::format(", this one and {}: give one of them a name of its own", other));
     }
+}
+
+std::vector<std::string> Outputs::Paths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, entries] : outputs_) paths.push_back(path);
+    return paths;
 }
 
 Outputs::Tally Outputs::Write(const std::string& folder, const Cache& cache, const Workers& workers,

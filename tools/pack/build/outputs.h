@@ -5,6 +5,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "pack/build/asset.h"
 #include "pack/build/workers.h"
@@ -26,6 +27,9 @@ public:
     void AddFile(const std::string& path, const Asset& asset, const std::string& from = "");
     /// Any number of sources may add to one zip.
     void AddToZip(const std::string& path, const Entries& entries, const std::string& from = "");
+
+    /// Every path that something was added at. Not while something is being added.
+    std::vector<std::string> Paths() const;
 
     /// An output that cannot be made is a problem of the workers', and keeps its old file.
     /// With `remove_stale`, files that an earlier run wrote and nothing asks for now are deleted.
