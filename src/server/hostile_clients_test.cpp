@@ -289,6 +289,11 @@ TEST_F(HostileClientsTest, RequestsThatBreakARuleAreRefusedAndEndTheirConnection
                      "boundary=b\r\nContent-Length: {}\r\n\r\n{}",
                      asked.size(), asked),
          "400"},
+        {"a body in parts, its type written otherwise",
+         fmt::format("POST /ott/v2/check_new HTTP/1.1\r\nContent-Type: application/json\r\nContent-Type: "
+                     "Multipart/Form-Data ;boundary=b\r\nContent-Length: {}\r\n\r\n{}",
+                     asked.size(), asked),
+         "400"},
         {"a length and chunks",
          "POST /ott/v1/login HTTP/1.1\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "400"},
         {"a body too large, waiting to be told to send it",

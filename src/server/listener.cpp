@@ -296,7 +296,9 @@ private:
             request.range = *parsed;
         }
         if (request.post) {
-            if (string_view(message[http::field::content_type]).starts_with("multipart/form-data")) {
+            const auto types = message.equal_range(http::field::content_type);
+            if (std::any_of(types.first, types.second,
+                            [](const auto& type) { return IsMediaType(type.value(), "multipart/form-data"); })) {
                 return Refuse(kBadRequest);
             }
             const string_view coding = message[http::field::content_encoding];
