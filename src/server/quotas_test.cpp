@@ -508,6 +508,27 @@ TEST_F(DevicesTest, TheAccountsOfTheHourAreCountedAcrossRestarts) {
     EXPECT_EQ(Count(Database(), "SELECT COUNT(*) FROM accounts"), 21);
 }
 
+TEST_F(DevicesTest, TheOutboxListsNoCodeOfAServerThatHasStopped) {
+    Device tv(kTv);
+    const std::string number = "13800000000";
+    ASSERT_EQ(tv.Post(port, "/auth/demo1/send_verify_code", json{{"phone", number}}.dump()).status, 202);
+    const std::string code = CodeOf(Outbox(), number);
+    ASSERT_FALSE(code.empty());
+    Restart(Options());
+    EXPECT_EQ(Outbox(), "");
+    EXPECT_EQ(tv.Post(port, "/auth/demo1/login", json{{"phone", number}, {"verify_code", code}}.dump()).status, 401);
+
+    // A server that is killed leaves its list behind.
+    server.reset();
+    engine::WriteFile(folder / "data/outbox.txt", "13900000000 123456\n");
+    Restart(Options());
+    EXPECT_EQ(Outbox(), "");
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(folder / "data/outbox.txt").permissions(),
+              perms::owner_read | perms::owner_write);
+    EXPECT_TRUE(std::holds_alternative<json>(PhoneLogIn(tv, number)));
+}
+
 TEST_F(DevicesTest, PastTheFreeSpaceToKeepOnlyTheAccountsAlreadyThereGoOn) {
     Device tv(kTv), stranger(kStranger);
     const json family = std::get<json>(PhoneLogIn(tv, "13800000000"));
