@@ -213,7 +213,6 @@ private:
         if (!Hold(buffer_.size() + parser_->get().body().size())) return Refuse(kServiceUnavailable);
         // Read no further than the bound, so that what is held back passes it only when it is not whole there.
         const size_t room = std::min(kReadBytes, most - buffer_.size());
-        if (room == 0) return Refuse(kBadRequest);
         stream_.async_read_some(buffer_.prepare(room), [self = Self()](const error_code& error, size_t count) {
             self->buffer_.commit(count);
             // A client that went, or was too slow, is not answered.
