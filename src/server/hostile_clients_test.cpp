@@ -290,6 +290,11 @@ TEST_F(HostileClientsTest, RequestsThatBreakARuleAreRefusedAndEndTheirConnection
                      "boundary=b\r\nContent-Length: {}\r\n\r\n{}",
                      asked.size(), asked),
          "400"},
+        {"a body in parts, its type written otherwise",
+         fmt::format("POST /ott/v2/check_new HTTP/1.1\r\nContent-Type: application/json\r\nContent-Type: "
+                     "Multipart/Form-Data ;boundary=b\r\nContent-Length: {}\r\n\r\n{}",
+                     asked.size(), asked),
+         "400"},
         {"a length and chunks",
          "POST /ott/v1/login HTTP/1.1\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "400"},
         {"a body too large, waiting to be told to send it",
@@ -331,6 +336,41 @@ TEST_F(HostileClientsTest, ChunkedTrailersThatNeverEndAreCutShort) {
     EXPECT_LT(sent, 4u << 20);
     device.ReceiveAll();
     EXPECT_TRUE(device.Ended());
+}
+
+TEST_F(HostileClientsTest, ChunkTrailersTakeAtMost64KiB) {
+    // The last chunk and its trailers, of `bytes` in all, and a request after them.
+    const auto trailed = [](size_t bytes) {
+        const auto field = [](int i, size_t line) {
+            return fmt::format("X-{:04}: {}\r\n", i, std::string(line - 10, 't'));
+        };
+        std::string trailers = "0\r\n";
+        int i = 0;
+        while (bytes - 2 - trailers.size() > 2000) trailers += field(i++, 1000);
+        trailers += field(i, bytes - 2 - trailers.size());
+        return "POST /ott/v2/check_new HTTP/1.1\r\nTransfer-Encoding: "
+               "chunked\r\n\r\n13\r\n{\"app_version\":\"9\"}\r\n" +
+               trailers + "\r\nGET /content/ott/digits HTTP/1.1\r\nConnection: close\r\n\r\n";
+    };
+    for (const bool secure : {false, true}) {
+        SCOPED_TRACE(secure ? "TLS" : "plain");
+        if (secure) UseTls();
+        const Server server(options);
+        for (const size_t bytes : {60'000, 65'500, 65'600, 70'000}) {
+            SCOPED_TRACE(bytes);
+            Device device("127.0.0.2", PortOf(server.Url()), Tls());
+            device.Send(trailed(bytes));
+            const std::string replies = device.ReceiveAll();
+            if (bytes <= 64 << 10) {
+                EXPECT_TRUE(replies.starts_with("HTTP/1.1 204")) << replies.substr(0, 200);
+                EXPECT_THAT(replies, HasSubstr("0123456789")) << "the connection went on";
+            } else {
+                EXPECT_TRUE(replies.starts_with("HTTP/1.1 400")) << replies.substr(0, 200);
+                EXPECT_EQ(Count(replies, "HTTP/1.1 "), 1) << replies.substr(0, 200);
+                EXPECT_TRUE(device.Ended());
+            }
+        }
+    }
 }
 
 TEST_F(HostileClientsTest, RequestsPastWhatTheParserHoldsEndOnlyTheirConnection) {

@@ -184,6 +184,8 @@ private:
     /// Gives the parser what has come, and reads more until the request is whole. The parser throws for a field
     /// longer than it can hold, in a head or in chunk trailers: that request is refused as malformed. It bounds
     /// each field of a head, not all of them, and lets go of those it has read: the bound on the whole is kept here.
+    /// Once the head is read, it takes a body's bytes as they come, but holds back a chunk's line until its end has
+    /// come, and the last chunk until the end of its trailers: what it holds back is bounded as a head is.
     void Parse() {
         if (parser_->is_done()) return Dispatch();
         for (;;) {
@@ -203,12 +205,14 @@ private:
             if (parser_->is_done()) return Dispatch();
             if (used == 0 || buffer_.size() == 0) break;
         }
+        const size_t most = parser_->is_header_done() ? parts_.limits.max_head : buffer_.max_size();
         if (!parser_->is_header_done() && head_read_ + buffer_.size() >= parts_.limits.max_head) {
             return Refuse(kBadRequest);
         }
+        if (buffer_.size() >= most) return Refuse(kBadRequest);
         if (!Hold(buffer_.size() + parser_->get().body().size())) return Refuse(kServiceUnavailable);
-        const size_t room = std::min(kReadBytes, buffer_.max_size() - buffer_.size());
-        if (room == 0) return Refuse(kBadRequest);
+        // Read no further than the bound, so that what is held back passes it only when it is not whole there.
+        const size_t room = std::min(kReadBytes, most - buffer_.size());
         stream_.async_read_some(buffer_.prepare(room), [self = Self()](const error_code& error, size_t count) {
             self->buffer_.commit(count);
             // A client that went, or was too slow, is not answered.
@@ -296,7 +300,9 @@ private:
             request.range = *parsed;
         }
         if (request.post) {
-            if (string_view(message[http::field::content_type]).starts_with("multipart/form-data")) {
+            const auto types = message.equal_range(http::field::content_type);
+            if (std::any_of(types.first, types.second,
+                            [](const auto& type) { return IsMediaType(type.value(), "multipart/form-data"); })) {
                 return Refuse(kBadRequest);
             }
             const string_view coding = message[http::field::content_encoding];

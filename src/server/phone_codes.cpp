@@ -33,6 +33,13 @@ std::string SixDigits() {
 
 }  // namespace
 
+PhoneCodes::PhoneCodes(std::string outbox_path) : outbox_path_(std::move(outbox_path)) {
+    // The codes that it lists died with the server that wrote them, even one that was killed. An empty list is
+    // left as it is, so that a server that starts afresh does not wait for the disk.
+    struct stat outbox{};
+    if (lstat(outbox_path_.c_str(), &outbox) == 0 && outbox.st_size > 0) WriteOutbox();
+}
+
 void PhoneCodes::Send(const std::string& phone, const std::string& peer, int64_t now) {
     if (!IsPhoneNumber(phone)) throw Refusal(kBadRequest, "phone must be a phone number");
     std::lock_guard lock(mutex_);
@@ -102,7 +109,7 @@ void PhoneCodes::WriteOutbox() const {
     // A reader sees the old list or the new one, whole: the new one is written beside it and renamed over it. Not
     // WriteFile, since the file must be private before the first byte is in it. Its bytes reach the disk before the
     // rename, or a power cut could leave an empty list in place of the old one; the rename itself need not, since
-    // the codes live in memory and none in the file outlives a restart.
+    // the codes live in memory and the list is emptied at the next start.
     constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
     const std::string partial = outbox_path_ + ".partial";
     const engine::Descriptor file(

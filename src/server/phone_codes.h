@@ -11,7 +11,8 @@
 namespace littlesums::server {
 
 /// There is no SMS gateway: the valid codes stand in an outbox file that only the server's owner can read, one
-/// "<phone> <code>" to a line. A code lasts five minutes. Safe from any thread.
+/// "<phone> <code>" to a line. A code lasts five minutes, and none outlives the server: the list that a server left
+/// behind is emptied as the next one starts. Safe from any thread.
 ///
 /// So that one device cannot use up the codes of all, each address may ask for codes for `kNumbersPerAddress`
 /// numbers at a time, and the server holds `kMaxCodes` in all. A code is never taken back early, which would renew
@@ -30,7 +31,8 @@ public:
     static constexpr size_t kWrongPerNumber = 30;
     static constexpr size_t kMaxTriedNumbers = 100'000;
 
-    explicit PhoneCodes(std::string outbox_path) : outbox_path_(std::move(outbox_path)) {}
+    /// Empties the outbox that an earlier run left, however it ended; its folder must exist.
+    explicit PhoneCodes(std::string outbox_path);
 
     /// Refuses what is not a phone number with 400, and a new number past the quotas with 429. Asking again within
     /// the five minutes brings neither a new code nor new tries, and 429 once the tries of `peer`, the address that

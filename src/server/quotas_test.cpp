@@ -508,6 +508,80 @@ TEST_F(DevicesTest, TheAccountsOfTheHourAreCountedAcrossRestarts) {
     EXPECT_EQ(Count(Database(), "SELECT COUNT(*) FROM accounts"), 21);
 }
 
+TEST_F(DevicesTest, TheOutboxListsNoCodeOfAServerThatHasStopped) {
+    Device tv(kTv);
+    const std::string number = "13800000000";
+    ASSERT_EQ(tv.Post(port, "/auth/demo1/send_verify_code", json{{"phone", number}}.dump()).status, 202);
+    const std::string code = CodeOf(Outbox(), number);
+    ASSERT_FALSE(code.empty());
+    Restart(Options());
+    EXPECT_EQ(Outbox(), "");
+    EXPECT_EQ(tv.Post(port, "/auth/demo1/login", json{{"phone", number}, {"verify_code", code}}.dump()).status, 401);
+
+    // A server that is killed leaves its list behind.
+    server.reset();
+    engine::WriteFile(folder / "data/outbox.txt", "13900000000 123456\n");
+    Restart(Options());
+    EXPECT_EQ(Outbox(), "");
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(folder / "data/outbox.txt").permissions(),
+              perms::owner_read | perms::owner_write);
+    EXPECT_TRUE(std::holds_alternative<json>(PhoneLogIn(tv, number)));
+}
+
+TEST_F(DevicesTest, OnAShortDiskLoginsTakeThePlaceOfOlderOnes) {
+    // Before the disk is short: a family with two TVs, and accounts that a stranger made.
+    Device tv(kTv), other_tv(kTv), stranger(kStranger);
+    const std::string family = "13800000000";
+    const json first = std::get<json>(PhoneLogIn(tv, family)), second = std::get<json>(PhoneLogIn(other_tv, family));
+    const std::vector<std::string> strangers = {"13900000001", "13900000002", "13900000003"};
+    for (const std::string& number : strangers) ASSERT_TRUE(std::holds_alternative<json>(PhoneLogIn(stranger, number)));
+    ServerOptions options = Options();
+    options.keep_free = INT64_MAX;  // more than any disk has free
+    Restart(options);
+    const auto rows = [&] {
+        return Count(Database(), "SELECT (SELECT COUNT(*) FROM sessions) + (SELECT COUNT(*) FROM tokens)");
+    };
+    const int64_t rows_before = rows();
+
+    // The stranger logs in again and again, by phone and then by token: each account gains at most two tokens, with
+    // a session each.
+    for (int round = 0; round < 5; ++round) {
+        for (const std::string& number : strangers) {
+            const json login = std::get<json>(PhoneLogIn(stranger, number));
+            for (int i = 0; i < 4; ++i) ASSERT_EQ(stranger.Post(port, "/ott/v1/login", login.dump()).status, 200);
+        }
+    }
+    EXPECT_LE(rows(), rows_before + std::ssize(strangers) * 2 * 2);
+    const int64_t pages = Count(Database(), "PRAGMA page_count");
+    for (const std::string& number : strangers) {
+        const json login = std::get<json>(PhoneLogIn(stranger, number));
+        for (int i = 0; i < 4; ++i) ASSERT_EQ(stranger.Post(port, "/ott/v1/login", login.dump()).status, 200);
+    }
+    EXPECT_EQ(Count(Database(), "PRAGMA page_count"), pages) << "the store grew";
+
+    // However often the family's first TV starts, or logs in by phone, its login is taken and its stars grow; the
+    // other TV stays logged in.
+    const auto stars = [&](Device& device, const json& login, const std::string& data) {
+        const json value = {
+            {"session_token", login["session_token"]}, {"app_tag", "KAT1"}, {"key", "stars"}, {"data", data}};
+        return device.Post(port, "/ott/v1/set_key_data", value.dump()).status;
+    };
+    std::string got = "3";
+    for (int i = 0; i < 12; ++i) {
+        const Device::Answer again = tv.Post(port, "/ott/v1/login", first.dump());
+        ASSERT_EQ(again.status, 200);
+        EXPECT_EQ(stars(tv, json::parse(again.body), got += "3"), 200);
+        if (i % 4 == 0) {
+            const auto by_phone = PhoneLogIn(tv, family);
+            ASSERT_TRUE(std::holds_alternative<json>(by_phone));
+            EXPECT_EQ(stars(tv, std::get<json>(by_phone), got += "3"), 200);
+        }
+    }
+    EXPECT_EQ(stars(other_tv, second, got += "3"), 200) << "the other TV's session";
+    EXPECT_EQ(other_tv.Post(port, "/ott/v1/login", second.dump()).status, 200) << "the other TV's token";
+}
+
 TEST_F(DevicesTest, PastTheFreeSpaceToKeepOnlyTheAccountsAlreadyThereGoOn) {
     Device tv(kTv), stranger(kStranger);
     const json family = std::get<json>(PhoneLogIn(tv, "13800000000"));

@@ -119,6 +119,7 @@ bool Store::ShortOfSpace() {
         } else {
             engine::Log::Info("server: the disk of {} has room again", folder_);
             held_when_short_.clear();
+            tokens_when_short_.clear();
         }
     }
     return short_of_space;
@@ -151,17 +152,21 @@ AccountId Store::AccountOf(const std::string& identity, const std::string& creat
 Login Store::LogIn(AccountId account, int64_t now) {
     std::lock_guard lock(mutex_);
     const std::string token = engine::RandomToken();
+    const bool short_of_space = ShortOfSpace();
     Login login;
     Open().Transaction([&] {
         Prune(now);
+        if (short_of_space) MakeWayForToken(account);
         Open().Run("INSERT INTO tokens (hash, account, used) VALUES (?, ?, ?)", {Sha256(token), account, now});
         constexpr char kUnusedLongest[] =
             "SELECT hash FROM tokens WHERE account = ? ORDER BY used DESC, rowid DESC LIMIT -1 OFFSET ?";
         Open().Run(fmt::format("DELETE FROM sessions WHERE token IN ({})", kUnusedLongest),
                    {account, kTokensPerAccount});
         Open().Run(fmt::format("DELETE FROM tokens WHERE hash IN ({})", kUnusedLongest), {account, kTokensPerAccount});
-        login = StartSession(account, token, now);
+        login = StartSession(account, token, now, short_of_space);
     });
+    // Counted once the login is on disk.
+    if (short_of_space) tokens_when_short_[account].push_back(Sha256(token));
     return login;
 }
 
@@ -174,11 +179,12 @@ Login Store::LogInAgain(AccountId account, const std::string& token, int64_t now
             .empty()) {
         throw Refusal(kUnauthorized, "wrong token; log in again");
     }
+    const bool short_of_space = ShortOfSpace();
     Login login;
     Open().Transaction([&] {
         Prune(now);
         Open().Run("UPDATE tokens SET used = ? WHERE hash = ?", {now, hash});
-        login = StartSession(account, token, now);
+        login = StartSession(account, token, now, short_of_space);
     });
     return login;
 }
@@ -190,9 +196,31 @@ void Store::Prune(int64_t now) {
     Open().Run("DELETE FROM tokens WHERE used <= ?", {now - kTokenSeconds});
 }
 
-Login Store::StartSession(AccountId account, const std::string& token, int64_t now) {
+void Store::MakeWayForToken(AccountId account) {
+    auto& made = tokens_when_short_[account];
+    // Those that have made way since, or lapsed, count no more.
+    std::erase_if(made, [&](const std::string& hash) {
+        return Open().Run("SELECT 1 FROM tokens WHERE hash = ?", {hash}).empty();
+    });
+    if (std::ssize(made) < kTokensWhileShort) return;
+    const auto unused_longest = std::ranges::min(made, {}, [&](const std::string& hash) {
+        const auto row = Open().Run("SELECT used, rowid FROM tokens WHERE hash = ?", {hash}).front();
+        return std::pair(row.Int(0), row.Int(1));
+    });
+    Open().Run("DELETE FROM sessions WHERE token = ?", {unused_longest});
+    Open().Run("DELETE FROM tokens WHERE hash = ?", {unused_longest});
+}
+
+Login Store::StartSession(AccountId account, const std::string& token, int64_t now, bool short_of_space) {
     const Login login{account, token, engine::RandomToken(), now + kSessionSeconds};
     const std::string token_hash = Sha256(token);
+    // On a short disk the new session takes the place of the token's oldest, in the same change, so that SQLite
+    // reuses its room: the token's TV is the one that asks, and it uses the newest alone.
+    if (short_of_space) {
+        Open().Run(
+            "DELETE FROM sessions WHERE rowid = (SELECT rowid FROM sessions WHERE token = ? ORDER BY rowid LIMIT 1)",
+            {token_hash});
+    }
     Open().Run(
         "DELETE FROM sessions WHERE token = ? AND rowid NOT IN "
         "(SELECT rowid FROM sessions WHERE token = ? ORDER BY rowid DESC LIMIT ?)",

@@ -47,11 +47,14 @@ public:
     static constexpr int64_t kSessionsPerToken = 8;
     /// Each login leaves a token, so the tokens that have gone unused the longest make way, with their sessions.
     static constexpr int64_t kTokensPerAccount = 32;
+    /// Once the disk is short of space, each account may gain this many tokens, with a session each: what its share
+    /// of the reserve holds. A further login by QR code or phone takes the place of the one of them used longest ago.
+    static constexpr int64_t kTokensWhileShort = 2;
 
     /// Makes the folder; the file is opened at first use, which keeps the disk out of start-up. What would grow the
-    /// file is refused with 507 once the folder's disk has less than `keep_free` bytes free, but for logins, accounts
-    /// within `kSmallAccountBytes` and a little growth of the values of the others, so that the families already there
-    /// keep working.
+    /// file is refused with 507 once the folder's disk has less than `keep_free` bytes free, but for logins, which
+    /// then mostly take the place of older ones, accounts within `kSmallAccountBytes` and a little growth of the
+    /// values of the others, so that the families already there keep working.
     explicit Store(const std::string& data_folder, int64_t keep_free = 0);
     ~Store();
 
@@ -59,10 +62,13 @@ public:
     /// `creator`; refuses with 429 when that address has made its accounts of the hour already, and with 507 when
     /// the disk is short of space.
     AccountId AccountOf(const std::string& identity, const std::string& creator, int64_t now);
-    /// Logs one more TV in. The account's other TVs stay logged in.
+    /// Logs one more TV in. The account's other TVs stay logged in; but once the account has been given
+    /// `kTokensWhileShort` tokens since the disk became short of space, the one of those used longest ago makes way,
+    /// with its sessions.
     Login LogIn(AccountId account, int64_t now);
     /// A new session for a stored token; refuses a wrong or lapsed one with 401. The token stays, so a lost reply
-    /// costs nothing. A token lapses when no TV has used it for 400 days.
+    /// costs nothing. A token lapses when no TV has used it for 400 days. On a short disk, the new session takes the
+    /// place of the token's oldest.
     Login LogInAgain(AccountId account, const std::string& token, int64_t now);
     /// Refuses an unknown or expired session with 401.
     AccountId AccountOfSession(const std::string& session_token, int64_t now);
@@ -87,7 +93,10 @@ private:
     void KeepReserve();
     /// Drops the sessions and tokens that have expired.
     void Prune(int64_t now);
-    Login StartSession(AccountId account, const std::string& token, int64_t now);
+    /// On a short disk: drops the token of `account` used longest ago of those made meanwhile, with its sessions,
+    /// once it has made `kTokensWhileShort`.
+    void MakeWayForToken(AccountId account);
+    Login StartSession(AccountId account, const std::string& token, int64_t now, bool short_of_space);
     /// Drops the oldest rows of `table` until `count` more rows of `bytes` fit, and counts them in.
     void MakeRoom(const char* table, const std::string& row_bytes, int64_t count, int64_t bytes, int64_t max_count,
                   int64_t max_bytes);
@@ -100,6 +109,8 @@ private:
     /// While the disk is short of space: what each account past `kSmallAccountBytes` held when a value of it first
     /// grew. No account is made meanwhile, so this holds at most one entry for each account there was.
     std::unordered_map<AccountId, int64_t> held_when_short_;
+    /// While the disk is short of space: the hashes of the tokens that each account has been given meanwhile.
+    std::unordered_map<AccountId, std::vector<std::string>> tokens_when_short_;
 };
 
 }  // namespace littlesums::server

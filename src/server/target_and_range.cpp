@@ -1,6 +1,7 @@
 #include "server/target_and_range.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <vector>
 
@@ -47,6 +48,14 @@ std::optional<std::optional<ByteRange>> ParseRange(std::string_view header) {
         header.remove_prefix(comma + 1);
     }
     return ranges.size() == 1 ? std::optional<ByteRange>(ranges[0]) : std::nullopt;
+}
+
+bool IsMediaType(std::string_view content_type, std::string_view type) {
+    constexpr std::string_view kBlank = " \t";
+    content_type = content_type.substr(0, content_type.find(';'));
+    content_type.remove_prefix(std::min(content_type.find_first_not_of(kBlank), content_type.size()));
+    content_type = content_type.substr(0, content_type.find_last_not_of(kBlank) + 1);
+    return std::ranges::equal(content_type, type, {}, [](unsigned char letter) { return std::tolower(letter); });
 }
 
 }  // namespace littlesums::server

@@ -1,4 +1,4 @@
-// The two parts of a request's head that the listener reads for itself, as plain functions.
+// The parts of a request's head that the listener reads for itself, as plain functions.
 #pragma once
 
 #include <optional>
@@ -14,5 +14,9 @@ std::string PathOf(std::string_view target);
 
 /// "bytes=5-9", "bytes=5-" or "bytes=-9". Empty when the header is malformed; several ranges get the whole file.
 std::optional<std::optional<ByteRange>> ParseRange(std::string_view header);
+
+/// Whether a `Content-Type` value names the media type `type`, given in lower case: types compare whatever their
+/// case, and the parameters after it do not count.
+bool IsMediaType(std::string_view content_type, std::string_view type);
 
 }  // namespace littlesums::server

@@ -60,5 +60,20 @@ TEST(ParseRange, TakesOneRangeGivesTheWholeFileForSeveralAndRefusesTheRest) {
     for (const auto& [header, range] : cases) EXPECT_EQ(Shown(ParseRange(header)), range) << header;
 }
 
+TEST(IsMediaType, ComparesTheTypeWhateverItsCaseAndParameters) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"multipart/form-data", true},
+        {"Multipart/Form-Data; boundary=b", true},
+        {" MULTIPART/FORM-DATA\t;boundary=b", true},
+        {"multipart/form-data;", true},
+        {"multipart/form-datax", false},
+        {"multipart/mixed; boundary=b", false},
+        {"application/json", false},
+        {"", false},
+    };
+    for (const auto& [content_type, is] : cases)
+        EXPECT_EQ(IsMediaType(content_type, "multipart/form-data"), is) << content_type;
+}
+
 }  // namespace
 }  // namespace littlesums::server
