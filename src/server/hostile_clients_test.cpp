@@ -350,7 +350,7 @@ TEST_F(HostileClientsTest, ChunkTrailersTakeAtMost64KiB) {
         trailers += field(i, bytes - 2 - trailers.size());
         return "POST /ott/v2/check_new HTTP/1.1\r\nTransfer-Encoding: "
                "chunked\r\n\r\n13\r\n{\"app_version\":\"9\"}\r\n" +
-               trailers + "\r\nGET /content/ott/digits HTTP/1.1\r\nConnection: close\r\n\r\n";
+               trailers + "\r\nGET /content/ott/v2/digits.ab HTTP/1.1\r\nConnection: close\r\n\r\n";
     };
     for (const bool secure : {false, true}) {
         SCOPED_TRACE(secure ? "TLS" : "plain");
