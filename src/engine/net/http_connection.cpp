@@ -26,6 +26,11 @@ std::atomic<uint64_t> socket_reads = 0;
 
 enum class Head { kWhole, kTooLarge, kUnfinished };
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
 /// Ends after kMostRequestBytes, and a head after kMostHeadBytes or kMostFields, since the library bounds neither. The
 /// library reads a head a byte at a time, so the bytes come through a buffer: one call of the system for each few
 /// kilobytes, not for each byte.
@@ -62,6 +67,23 @@ public:
 
     /// The bytes that may still be read, those in the buffer among them.
     size_t Allowance() const { return unreceived_ + (end_ - next_); }
+
+    /// Takes every field of that name out of the head, which has been read whole.
+    void DropField(std::string_view name) {
+        char* line = std::find(next_, end_, '\n');  // the end of the request line
+        while (line != end_) {
+            char* const begins = line + 1;
+            char* const ends = std::find(begins, end_, '\n');
+            const std::string_view text(begins, ends - begins);
+            if (ends == end_ || text == "\r") return;
+            if (const size_t colon = text.find(':');
+                colon == name.size() && EqualsIgnoringCase(text.substr(0, colon), name)) {
+                end_ = std::copy(ends + 1, end_, begins);
+            } else {
+                line = ends;
+            }
+        }
+    }
 
     /// Whether the peer has closed the connection. One that has only stopped sending still waits for the answer, and
     /// takes its first bytes, which are the same whatever the answer; one that has closed it refuses them with a reset,
@@ -192,6 +214,9 @@ void ServeConnection(int socket, const Answer& answer) {
                 BeginsWithAMethod(line) && !IsMethod(line.substr(0, line.find(' ')))) {
                 return Refuse(socket, 501, "Not Implemented");
             }
+            // No answer is ever a part of one, so a Range field changes nothing. The library would answer 416 to one
+            // that it cannot read, whatever the target, before the request is handed out.
+            stream.DropField("Range");
             break;
         case Head::kUnfinished: break;  // the parser refuses what there is
     }
@@ -205,8 +230,7 @@ void ServeConnection(int socket, const Answer& answer) {
         return httplib::Server::HandlerResponse::Handled;
     });
     bool closed = false;
-    protocol.process_request(stream, /*close_connection=*/true, closed,
-                             [](httplib::Request& request) { request.ranges.clear(); });
+    protocol.process_request(stream, /*close_connection=*/true, closed, nullptr);
 }
 
 }  // namespace engine::detail

@@ -118,6 +118,12 @@ bool IsShut(const Descriptor& peer) {
     return poll(&shut, 1, 1000) == 1 && recv(*peer, &byte, 1, MSG_DONTWAIT) <= 0;
 }
 
+/// Whether the listener has left the connection open so far, and sent nothing on it.
+bool IsOpen(const Descriptor& peer) {
+    pollfd open{*peer, POLLIN};
+    return poll(&open, 1, 0) == 0;
+}
+
 TEST(Http, AnExchangeCarriesTargetBodyStatusAndType) {
     HttpListener listener(0);
     HttpRequest request({.url = UrlOf(listener) + "/a%20b?op=1", .method = "POST", .body = "question"});
@@ -316,6 +322,30 @@ TEST(HttpListener, AmongTheDevicesHoldingTheMostTheOneWhoseOldestConnectionIsOld
     EXPECT_THAT(TakeAll(listener, "answered"), ElementsAre("/state", "/new"));
     EXPECT_THAT(ReadAll(phone), EndsWith("answered"));
     EXPECT_TRUE(IsShut(silent.front()));
+}
+
+TEST(HttpListener, ARangeFieldChangesNoAnswer) {
+    // No answer is a part of one: a Range field, readable or not, is as none, and the rest of the head is kept.
+    for (const char* field : {"Range: bytes=x", "range: bytes=5-2", "RANGE: items=1-2", "Range: bytes=0-3",
+                              "Range: bytes=0-1,4-5", "Range: bytes=-3", "Range:"}) {
+        HttpListener listener(0);
+        const Descriptor peer = Connect(listener.Port());
+        const std::string body = "\r\nRange: bytes=x\r\n";
+        Send(peer, fmt::format("POST /push?op=7 HTTP/1.1\r\n{}\r\nContent-Length: {}\r\n{}\r\n\r\n{}", field,
+                               body.size(), field, body));
+        std::optional<HttpExchange> exchange;
+        for (int i = 0; i < 2000 && !exchange && IsOpen(peer); ++i, std::this_thread::sleep_for(1ms)) {
+            exchange = listener.Take();
+        }
+        if (!exchange) {
+            ADD_FAILURE() << field << " is not handed out: " << ReadAll(peer);
+            continue;
+        }
+        EXPECT_EQ(exchange->Method() + " " + exchange->Target() + " " + exchange->Body(), "POST /push?op=7 " + body)
+            << field;
+        exchange->Respond(404, "not here, whole");
+        EXPECT_THAT(ReadAll(peer), AllOf(StartsWith("HTTP/1.1 404 "), EndsWith("\r\n\r\nnot here, whole"))) << field;
+    }
 }
 
 TEST(HttpListener, AHeadBeyondWhatABrowserSendsIsRefusedUnread) {
