@@ -18,6 +18,7 @@
 #include <optional>
 #include <ranges>
 #include <thread>
+#include <vector>
 
 #include "engine/base/descriptor.h"
 #include "engine/base/error.h"
@@ -29,12 +30,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Beyond this a connection makes way for a new one, so that silent peers cannot lock a phone out: of the devices that
-/// hold the most, the one whose oldest connection is the oldest gives that up.
+/// Beyond this a connection makes way for a new one, so that silent peers cannot lock a phone out: one whose request is
+/// not yet whole before any whose request is, and of those, of the devices that hold the most, the one whose oldest
+/// such connection is the oldest gives that up.
 constexpr size_t kMostConnections = 64;
-/// Beyond this a device's own oldest connection makes way, so that a device that floods the listener pushes out only
-/// itself. A phone's browser opens a few at most. As each connection carries one request, this is also the most of a
-/// device's requests that can wait.
+/// Beyond this a device's own oldest connection makes way, one whose request is not yet whole first, so that a device
+/// that floods the listener pushes out only itself. A phone's browser opens a few at most. As each connection carries
+/// one request, this is also the most of a device's requests that can wait.
 constexpr size_t kMostFromOneDevice = 16;
 /// Time for an answer that has been given to go out: a tap may be the very reason the listener stops.
 constexpr auto kLastWords = 50ms;
@@ -90,6 +92,8 @@ public:
 
     bool IsFinished() const { return finished_; }
     bool IsCut() const { return cut_; }
+    /// Whether its request has come whole: it waits for its answer, or is being answered.
+    bool IsWhole() const { return whole_; }
     in_addr_t Device() const { return device_; }
     /// Whether an answer could no longer reach the peer: the connection has been cut, or the peer has been seen to
     /// close it.
@@ -113,6 +117,7 @@ public:
 
 private:
     detail::PeerReply Await(detail::PeerRequest request, const std::function<bool()>& gone) {
+        whole_ = true;
         // Asked before the request is left, a peer that has closed the connection has mostly told by the time a frame
         // could take it.
         if (gone()) return {.status = 503};
@@ -130,7 +135,7 @@ private:
     Descriptor socket_;
     const in_addr_t device_;
     Desk& desk_;
-    std::atomic<bool> cut_ = false, finished_ = false;
+    std::atomic<bool> cut_ = false, finished_ = false, whole_ = false;
     std::chrono::steady_clock::time_point cut_off_at_;
     std::future<void> served_;
 };
@@ -160,18 +165,38 @@ private:
     void MakeRoomFor(in_addr_t device) {
         std::map<in_addr_t, size_t> held;
         for (const Connection& connection : open_) ++held[connection.Device()];
-        auto leaving = open_.end();
+        std::list<Connection>::iterator leaving;
         if (held[device] >= kMostFromOneDevice) {
-            leaving = std::ranges::find(open_, device, &Connection::Device);
+            leaving = FirstToGo(held, [device](const Connection& open) { return open.Device() == device; });
         } else if (open_.size() >= kMostConnections) {
-            // Connections are oldest first, so the first of those devices' is the oldest that any of them holds.
-            const size_t most = std::ranges::max(held | std::views::values);
-            leaving = std::ranges::find_if(open_, [&](const Connection& open) { return held[open.Device()] == most; });
+            leaving = FirstToGo(held, [](const Connection&) { return true; });
         } else {
             return;
         }
         leaving->PushOut();
         leaving_.splice(leaving_.end(), open_, leaving);
+    }
+
+    /// Of those open connections that `may_go`, which are some: one whose request is not yet whole before any whose
+    /// request is, which must outlive a flood of heads that never end; and of those, of the devices that hold the most,
+    /// the oldest.
+    std::list<Connection>::iterator FirstToGo(std::map<in_addr_t, size_t>& held,
+                                              const std::function<bool(const Connection&)>& may_go) {
+        // A request may come whole meanwhile, so each connection is looked at once.
+        struct Choice {
+            std::list<Connection>::iterator connection;
+            bool whole;
+        };
+        std::vector<Choice> choices;
+        for (auto open = open_.begin(); open != open_.end(); ++open) {
+            if (may_go(*open)) choices.push_back({open, open->IsWhole()});
+        }
+        if (!std::ranges::all_of(choices, &Choice::whole)) std::erase_if(choices, &Choice::whole);
+        // Connections are oldest first, so the first of those devices' is the oldest that any of them holds.
+        const size_t most = std::ranges::max(
+            choices | std::views::transform([&](const Choice& c) { return held[c.connection->Device()]; }));
+        return std::ranges::find_if(choices, [&](const Choice& c) { return held[c.connection->Device()] == most; })
+            ->connection;
     }
 
     std::list<Connection> open_, leaving_;

@@ -41,8 +41,8 @@ private:
 /// and a request of more than 64 kB in all with 413; none of them is handed out. No answer is a part of one, so a
 /// Range field changes nothing. Of 64 connections at most 16 are one device's: beyond that its own oldest makes way,
 /// and beyond 64 the oldest of the devices that hold the most, so that a device that floods the listener pushes out
-/// nobody else. A request whose connection has gone, closed by its peer or
-/// pushed out, is dropped unanswered.
+/// nobody else. Either way one whose request is not yet whole goes before any whose request is. A request whose
+/// connection has gone, closed by its peer or pushed out, is dropped unanswered.
 class HttpListener {
 public:
     /// Port 0 takes a free one. Throws an Error when the port is taken.

@@ -324,6 +324,53 @@ TEST(HttpListener, AmongTheDevicesHoldingTheMostTheOneWhoseOldestConnectionIsOld
     EXPECT_TRUE(IsShut(silent.front()));
 }
 
+TEST(HttpListener, ConnectionsStillReadingTheirRequestMakeWayBeforeAnyWholeOne) {
+    const Arrivals arrivals;
+    HttpListener listener(0);
+    // The phone's requests are whole and wait, and its device holds the most.
+    std::list<Descriptor> phone, greedy, others, newcomers;
+    for (int i = 0; i < 5; ++i) {
+        phone.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 2));
+        Send(phone.back(), fmt::format("GET /state{} HTTP/1.1\r\n\r\n", i));
+        ASSERT_NO_FATAL_FAILURE(Arrivals::Await(i + 1));
+    }
+    // Heads that never end fill the listener: four of one device, then one of each of 55 others.
+    for (int i = 0; i < 4; ++i) {
+        greedy.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 3));
+        Send(greedy.back(), "GET /sl");
+    }
+    for (int i = 0; i < 55; ++i) {
+        others.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 10 + i));
+        Send(others.back(), "G");
+    }
+    // Each newcomer pushes out one still reading: of the device that holds the most of those, the oldest.
+    for (int i = 0; i < 5; ++i) newcomers.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 100 + i));
+    Send(newcomers.back(), "GET /new HTTP/1.1\r\n\r\n");
+    ASSERT_NO_FATAL_FAILURE(Arrivals::Await(6));
+
+    for (const Descriptor& peer : greedy) EXPECT_TRUE(IsShut(peer));
+    EXPECT_TRUE(IsShut(others.front()));
+    EXPECT_TRUE(IsOpen(*std::next(others.begin())));
+    EXPECT_THAT(TakeAll(listener, "answered"),
+                UnorderedElementsAre("/state0", "/state1", "/state2", "/state3", "/state4", "/new"));
+    for (const Descriptor& peer : phone) EXPECT_THAT(ReadAll(peer), EndsWith("answered"));
+
+    // Nor does a device that floods the listener push out its own whole request.
+    HttpListener own(0);
+    const Descriptor asked = Connect(own.Port());
+    Send(asked, "GET /own HTTP/1.1\r\n\r\n");
+    ASSERT_NO_FATAL_FAILURE(Arrivals::Await(7));
+    std::list<Descriptor> flood;
+    for (int i = 0; i < 40; ++i) {
+        flood.push_back(Connect(own.Port()));
+        Send(flood.back(), "GET /fl");
+    }
+    Send(flood.back(), "ood HTTP/1.1\r\n\r\n");
+    ASSERT_NO_FATAL_FAILURE(Arrivals::Await(8));
+    EXPECT_THAT(TakeAll(own, "answered"), UnorderedElementsAre("/own", "/flood"));
+    EXPECT_THAT(ReadAll(asked), EndsWith("answered"));
+}
+
 TEST(HttpListener, ARangeFieldChangesNoAnswer) {
     // No answer is a part of one: a Range field, readable or not, is as none, and the rest of the head is kept.
     for (const char* field : {"Range: bytes=x", "range: bytes=5-2", "RANGE: items=1-2", "Range: bytes=0-3",
