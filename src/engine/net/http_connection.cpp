@@ -2,12 +2,16 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -19,6 +23,9 @@ constexpr size_t kMostRequestBytes = 64 << 10;
 /// whatever a device sends costs little to turn away.
 constexpr size_t kMostHeadBytes = 8 << 10, kMostFields = 100;
 constexpr timeval kPatience{.tv_sec = 10};
+/// How long a peer that has stopped sending may take to say whether it still listens. Either way it takes a round
+/// trip, which on a home network is some milliseconds, a phone that has dozed off some hundreds.
+constexpr auto kLongestAsking = std::chrono::seconds(1);
 /// How every answer begins, whatever its status.
 constexpr std::string_view kAnswerBegins = "HTTP/1.1 ";
 
@@ -85,19 +92,29 @@ public:
         }
     }
 
-    /// Whether the peer has closed the connection. One that has only stopped sending still waits for the answer, and
-    /// takes its first bytes, which are the same whatever the answer; one that has closed it refuses them with a reset,
-    /// so they go out to ask, and a later look tells.
-    bool PeerHasGone() {
-        pollfd state{.fd = socket_, .events = POLLRDHUP};
-        if (poll(&state, 1, 0) <= 0) return false;
-        if ((state.revents & (POLLHUP | POLLERR)) != 0) return true;
-        if ((state.revents & POLLRDHUP) != 0 && ahead_ == 0) {
+    /// Whether the peer still listens. One that has stopped sending may have closed the connection or only its own
+    /// half of it, which look the same from here until it is sent something. It takes the answer's first bytes, which
+    /// are the same whatever the answer, when it listens, and refuses them with a reset when it has closed; so they go
+    /// out to ask, and its acknowledgement or its reset tells. One that has said neither after kLongestAsking is taken
+    /// to listen.
+    Hearing PeerHearing() {
+        const short seen = Events();
+        if ((seen & (POLLHUP | POLLERR)) != 0) return Hearing::kGone;
+        if ((seen & POLLRDHUP) == 0) return Hearing::kListening;
+        if (!asked_at_) {
             const ssize_t count = Send(kAnswerBegins.data(), kAnswerBegins.size());
-            if (count < 0) return true;
+            if (count < 0) return Hearing::kGone;
             ahead_ = count;
+            asked_at_ = std::chrono::steady_clock::now();
+            // A peer on this machine has mostly answered by now.
+            if ((Events() & (POLLHUP | POLLERR)) != 0) return Hearing::kGone;
         }
-        return false;
+        // Nothing else has been sent, so nothing waits to be acknowledged once the peer has taken those bytes.
+        int unacknowledged = 0;
+        if (ioctl(socket_, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged == 0) {
+            return (Events() & (POLLHUP | POLLERR)) != 0 ? Hearing::kGone : Hearing::kListening;
+        }
+        return std::chrono::steady_clock::now() - *asked_at_ < kLongestAsking ? Hearing::kAsked : Hearing::kListening;
     }
 
     ssize_t read(char* bytes, size_t size) override {
@@ -141,14 +158,20 @@ private:
         return count;
     }
     ssize_t Send(const char* bytes, size_t size) { return send(socket_, bytes, size, MSG_NOSIGNAL); }
+    /// What poll sees on the socket now, the end of the peer's sending among it.
+    short Events() const {
+        pollfd state{.fd = socket_, .events = POLLRDHUP};
+        return poll(&state, 1, 0) > 0 ? state.revents : 0;
+    }
 
     int socket_;
     size_t unreceived_ = kMostRequestBytes;
     char buffer_[kMostHeadBytes];
     char* next_ = buffer_;
     char* end_ = buffer_;
-    /// How much of the answer's beginning has gone out ahead of it.
+    /// How much of the answer's beginning has gone out ahead of it, and when, to ask whether the peer listens.
     size_t ahead_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> asked_at_;
 };
 
 /// Reads until `size` bytes have come, or fails.
@@ -173,7 +196,7 @@ PeerReply ReadAndAnswer(const httplib::Request& head, LimitedStream& stream, con
     if (length > stream.Allowance()) return {.status = 413};
     std::string body(length, '\0');
     if (!ReadWhole(stream, body.data(), length)) return {.status = 400};
-    return answer({head.method, head.target, std::move(body)}, [&] { return stream.PeerHasGone(); });
+    return answer({head.method, head.target, std::move(body)}, [&] { return stream.PeerHearing(); });
 }
 
 /// Those of HTTP. Any other is refused before the library's parser sees it, which would take it for a malformed

@@ -64,6 +64,8 @@ public:
                                                                 detail::PeerRequest request) = 0;
     /// Drops the request that `from` left, and frees it, unless it has been taken.
     virtual void Withdraw(const Connection& from) = 0;
+    /// The peer of `from` has said that it still listens: its request may be taken, if it is still there.
+    virtual void Release(const Connection& from) = 0;
 
 protected:
     ~Desk() = default;
@@ -74,9 +76,9 @@ class Connection {
 public:
     Connection(Descriptor socket, in_addr_t device, Desk& desk)
         : socket_(std::move(socket)), device_(device), desk_(desk), served_(std::async(std::launch::async, [this] {
-              detail::ServeConnection(*socket_, [this](detail::PeerRequest request, const auto& gone) {
+              detail::ServeConnection(*socket_, [this](detail::PeerRequest request, const auto& hearing) {
                   request.device = AddressText(device_);
-                  return Await(std::move(request), gone);
+                  return Await(std::move(request), hearing);
               });
               shutdown(*socket_, SHUT_RDWR);
               finished_ = true;
@@ -95,12 +97,14 @@ public:
     /// Whether its request has come whole: it waits for its answer, or is being answered.
     bool IsWhole() const { return whole_; }
     in_addr_t Device() const { return device_; }
-    /// Whether an answer could no longer reach the peer: the connection has been cut, or the peer has been seen to
-    /// close it.
-    bool HasGone() const {
-        if (cut_) return true;
-        pollfd state{.fd = *socket_};
-        return poll(&state, 1, 0) > 0 && (state.revents & (POLLHUP | POLLERR)) != 0;
+    /// Whether an answer could still reach the peer, while its request is left: not once the connection has been cut.
+    /// Safe from any thread.
+    detail::Hearing Hear() const {
+        if (cut_) return detail::Hearing::kGone;
+        const std::lock_guard lock(hearing_mutex_);
+        const detail::Hearing hearing = hearing_ ? (*hearing_)() : detail::Hearing::kListening;
+        if (hearing == detail::Hearing::kAsked) asked_ = true;
+        return hearing;
     }
 
     /// Reads no more; an answer under way may still go out.
@@ -116,18 +120,32 @@ public:
     }
 
 private:
-    detail::PeerReply Await(detail::PeerRequest request, const std::function<bool()>& gone) {
+    detail::PeerReply Await(detail::PeerRequest request, const std::function<detail::Hearing()>& hearing) {
         whole_ = true;
-        // Asked before the request is left, a peer that has closed the connection has mostly told by the time a frame
-        // could take it.
-        if (gone()) return {.status = 503};
+        {
+            const std::lock_guard lock(hearing_mutex_);
+            hearing_ = &hearing;
+        }
+        // Take asks too, while the request is left; the answer, which is written next, must know what has gone
+        // out ahead of it.
+        struct Unhear {
+            Connection& connection;
+            ~Unhear() {
+                const std::lock_guard lock(connection.hearing_mutex_);
+                connection.hearing_ = nullptr;
+            }
+        } unhear{*this};
+        if (Hear() == detail::Hearing::kGone) return {.status = 503};
         std::optional<std::future<detail::PeerReply>> reply = desk_.Leave(*this, std::move(request));
         if (!reply) return {.status = 503};
         while (reply->wait_for(10ms) != std::future_status::ready) {
-            if (cut_ || gone()) {
+            const detail::Hearing hearing = Hear();
+            if (hearing == detail::Hearing::kGone) {
                 desk_.Withdraw(*this);
                 return {.status = 503};
             }
+            // Take passed it over while the peer had yet to say, whoever asked.
+            if (hearing == detail::Hearing::kListening && asked_.exchange(false)) desk_.Release(*this);
         }
         return reply->get();
     }
@@ -136,7 +154,12 @@ private:
     const in_addr_t device_;
     Desk& desk_;
     std::atomic<bool> cut_ = false, finished_ = false, whole_ = false;
+    /// Whether the peer has been asked whether it listens, and has yet to be found to.
+    mutable std::atomic<bool> asked_ = false;
     std::chrono::steady_clock::time_point cut_off_at_;
+    /// While its request is left: how to ask whether the peer listens, which Take asks too.
+    mutable std::mutex hearing_mutex_;
+    const std::function<detail::Hearing()>* hearing_ = nullptr;
     std::future<void> served_;
 };
 
@@ -319,23 +342,44 @@ struct HttpListener::State final : Desk {
         }
     }
 
-    /// The next device's oldest request, passing over those whose connection has gone.
+    void Release(const Connection& from) override {
+        const std::lock_guard lock(mutex);
+        const auto line = lines.find(from.Device());
+        if (notify && line != lines.end() &&
+            std::ranges::find(line->second, &from, &Left::from) != line->second.end()) {
+            notify();
+        }
+    }
+
+    /// The next device's oldest request whose peer is known to listen. Those whose connection has gone are dropped;
+    /// those whose peer has been asked whether it listens wait for the answer.
     std::optional<HttpExchange> Take() {
         const std::lock_guard lock(mutex);
-        while (!turns.empty()) {
-            const in_addr_t device = turns.front();
-            turns.pop_front();
+        for (size_t turn = 0; turn < turns.size();) {
+            const in_addr_t device = turns[turn];
             const auto line = lines.find(device);
-            Left next = std::move(line->second.front());
-            line->second.pop_front();
-            if (line->second.empty()) {
-                lines.erase(line);
-            } else {
-                turns.push_back(device);
+            std::optional<HttpExchange> taken;
+            for (auto left = line->second.begin(); left != line->second.end() && !taken;) {
+                const detail::Hearing hearing = left->from->Hear();
+                if (hearing == detail::Hearing::kAsked) {
+                    ++left;
+                    continue;
+                }
+                if (hearing == detail::Hearing::kListening) taken = std::move(left->exchange);
+                left = line->second.erase(left);
+                --held;
+                --waiting_requests;
             }
-            --held;
-            --waiting_requests;
-            if (!next.from->HasGone()) return std::move(next.exchange);
+            // A device that has been served goes to the back of the turns; one that has only been passed over keeps
+            // its place.
+            const bool more = !line->second.empty();
+            if (!more) lines.erase(line);
+            if (taken || !more) turns.erase(turns.begin() + static_cast<std::ptrdiff_t>(turn));
+            if (taken) {
+                if (more) turns.push_back(device);
+                return taken;
+            }
+            if (more) ++turn;
         }
         return std::nullopt;
     }

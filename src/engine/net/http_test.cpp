@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -369,6 +370,58 @@ TEST(HttpListener, ConnectionsStillReadingTheirRequestMakeWayBeforeAnyWholeOne) 
     ASSERT_NO_FATAL_FAILURE(Arrivals::Await(8));
     EXPECT_THAT(TakeAll(own, "answered"), UnorderedElementsAre("/own", "/flood"));
     EXPECT_THAT(ReadAll(asked), EndsWith("answered"));
+}
+
+TEST(HttpListener, ARequestIsHandedOutOnlyWhileItsDeviceListens) {
+    enum class End { kClose, kReset, kStopSending, kStopSendingAndAcknowledgeLate };
+    const struct {
+        End end;
+        std::chrono::milliseconds before_the_frame;
+    } cases[] = {{End::kClose, 0ms}, {End::kClose, 3ms},       {End::kReset, 0ms},
+                 {End::kReset, 3ms}, {End::kStopSending, 0ms}, {End::kStopSendingAndAcknowledgeLate, 0ms}};
+    // Counts the listener's calls, a request left or one that may be taken now.
+    static std::atomic<int> notices;
+    HttpListener::OnRequest([] { ++notices; });
+    const auto await_notices = [](int count) {
+        for (int i = 0; i < 5000 && notices < count; ++i) std::this_thread::sleep_for(1ms);
+        return notices >= count;
+    };
+    HttpListener listener(0);
+    HttpListener::OnRequest(nullptr);
+    for (const auto [end, before_the_frame] : cases) {
+        const bool listens = end == End::kStopSending || end == End::kStopSendingAndAcknowledgeLate;
+        int handed_out = 0, answered = 0;
+        for (int i = 0; i < 10; ++i) {
+            notices = 0;
+            std::optional<Descriptor> peer = Connect(listener.Port());
+            const int off = 0;
+            if (end == End::kStopSendingAndAcknowledgeLate) {
+                setsockopt(**peer, IPPROTO_TCP, TCP_QUICKACK, &off, sizeof off);
+            }
+            Send(*peer, "GET /a HTTP/1.1\r\n\r\n");
+            ASSERT_TRUE(await_notices(1));
+            if (listens) {
+                shutdown(**peer, SHUT_WR);
+            } else {
+                const linger at_once{.l_onoff = 1, .l_linger = 0};
+                if (end == End::kReset) setsockopt(**peer, SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
+                peer.reset();
+            }
+            std::this_thread::sleep_for(before_the_frame);
+            std::optional<HttpExchange> exchange = listener.Take();
+            // A device that has only stopped sending may take a moment to say that it still listens, and the
+            // listener calls once it has.
+            if (!exchange && listens && await_notices(2)) exchange = listener.Take();
+            if (exchange) {
+                ++handed_out;
+                exchange->Respond(200, "answered");
+                if (peer && ReadAll(*peer).ends_with("answered")) ++answered;
+            }
+            ASSERT_NO_FATAL_FAILURE(AwaitWaiting(0));
+        }
+        EXPECT_EQ(handed_out, listens ? 10 : 0) << static_cast<int>(end) << " " << before_the_frame.count();
+        EXPECT_EQ(answered, listens ? 10 : 0) << static_cast<int>(end) << " " << before_the_frame.count();
+    }
 }
 
 TEST(HttpListener, ARangeFieldChangesNoAnswer) {
