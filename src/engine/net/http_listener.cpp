@@ -139,13 +139,13 @@ private:
         std::optional<std::future<detail::PeerReply>> reply = desk_.Leave(*this, std::move(request));
         if (!reply) return {.status = 503};
         while (reply->wait_for(10ms) != std::future_status::ready) {
-            const detail::Hearing hearing = Hear();
-            if (hearing == detail::Hearing::kGone) {
+            const detail::Hearing now = Hear();
+            if (now == detail::Hearing::kGone) {
                 desk_.Withdraw(*this);
                 return {.status = 503};
             }
-            // Take passed it over while the peer had yet to say, whoever asked.
-            if (hearing == detail::Hearing::kListening && asked_.exchange(false)) desk_.Release(*this);
+            // Take may have passed it over while the peer had yet to say, whoever asked it.
+            if (now == detail::Hearing::kListening && asked_.exchange(false)) desk_.Release(*this);
         }
         return reply->get();
     }
