@@ -2,12 +2,16 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -19,12 +23,20 @@ constexpr size_t kMostRequestBytes = 64 << 10;
 /// whatever a device sends costs little to turn away.
 constexpr size_t kMostHeadBytes = 8 << 10, kMostFields = 100;
 constexpr timeval kPatience{.tv_sec = 10};
+/// How long a peer that has stopped sending may take to say whether it still listens. Either way it takes a round
+/// trip, which on a home network is some milliseconds, a phone that has dozed off some hundreds.
+constexpr auto kLongestAsking = std::chrono::seconds(1);
 /// How every answer begins, whatever its status.
 constexpr std::string_view kAnswerBegins = "HTTP/1.1 ";
 
 std::atomic<uint64_t> socket_reads = 0;
 
 enum class Head { kWhole, kTooLarge, kUnfinished };
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
 
 /// Ends after kMostRequestBytes, and a head after kMostHeadBytes or kMostFields, since the library bounds neither. The
 /// library reads a head a byte at a time, so the bytes come through a buffer: one call of the system for each few
@@ -63,19 +75,46 @@ public:
     /// The bytes that may still be read, those in the buffer among them.
     size_t Allowance() const { return unreceived_ + (end_ - next_); }
 
-    /// Whether the peer has closed the connection. One that has only stopped sending still waits for the answer, and
-    /// takes its first bytes, which are the same whatever the answer; one that has closed it refuses them with a reset,
-    /// so they go out to ask, and a later look tells.
-    bool PeerHasGone() {
-        pollfd state{.fd = socket_, .events = POLLRDHUP};
-        if (poll(&state, 1, 0) <= 0) return false;
-        if ((state.revents & (POLLHUP | POLLERR)) != 0) return true;
-        if ((state.revents & POLLRDHUP) != 0 && ahead_ == 0) {
-            const ssize_t count = Send(kAnswerBegins.data(), kAnswerBegins.size());
-            if (count < 0) return true;
-            ahead_ = count;
+    /// Takes every field of that name out of the head, which has been read whole.
+    void DropField(std::string_view name) {
+        char* line = std::find(next_, end_, '\n');  // the end of the request line
+        while (line != end_) {
+            char* const begins = line + 1;
+            char* const ends = std::find(begins, end_, '\n');
+            const std::string_view text(begins, ends - begins);
+            if (ends == end_ || text == "\r") return;
+            if (const size_t colon = text.find(':');
+                colon == name.size() && EqualsIgnoringCase(text.substr(0, colon), name)) {
+                end_ = std::copy(ends + 1, end_, begins);
+            } else {
+                line = ends;
+            }
         }
-        return false;
+    }
+
+    /// Whether the peer still listens. One that has stopped sending may have closed the connection or only its own
+    /// half of it, which look the same from here until it is sent something. It takes the answer's first bytes, which
+    /// are the same whatever the answer, when it listens, and refuses them with a reset when it has closed; so they go
+    /// out to ask, and its acknowledgement or its reset tells. One that has said neither after kLongestAsking is taken
+    /// to listen.
+    Hearing PeerHearing() {
+        const short seen = Events();
+        if ((seen & (POLLHUP | POLLERR)) != 0) return Hearing::kGone;
+        if ((seen & POLLRDHUP) == 0) return Hearing::kListening;
+        if (!asked_at_) {
+            const ssize_t count = Send(kAnswerBegins.data(), kAnswerBegins.size());
+            if (count < 0) return Hearing::kGone;
+            ahead_ = count;
+            asked_at_ = std::chrono::steady_clock::now();
+            // A peer on this machine has mostly answered by now.
+            if ((Events() & (POLLHUP | POLLERR)) != 0) return Hearing::kGone;
+        }
+        // Nothing else has been sent, so nothing waits to be acknowledged once the peer has taken those bytes.
+        int unacknowledged = 0;
+        if (ioctl(socket_, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged == 0) {
+            return (Events() & (POLLHUP | POLLERR)) != 0 ? Hearing::kGone : Hearing::kListening;
+        }
+        return std::chrono::steady_clock::now() - *asked_at_ < kLongestAsking ? Hearing::kAsked : Hearing::kListening;
     }
 
     ssize_t read(char* bytes, size_t size) override {
@@ -119,14 +158,20 @@ private:
         return count;
     }
     ssize_t Send(const char* bytes, size_t size) { return send(socket_, bytes, size, MSG_NOSIGNAL); }
+    /// What poll sees on the socket now, the end of the peer's sending among it.
+    short Events() const {
+        pollfd state{.fd = socket_, .events = POLLRDHUP};
+        return poll(&state, 1, 0) > 0 ? state.revents : 0;
+    }
 
     int socket_;
     size_t unreceived_ = kMostRequestBytes;
     char buffer_[kMostHeadBytes];
     char* next_ = buffer_;
     char* end_ = buffer_;
-    /// How much of the answer's beginning has gone out ahead of it.
+    /// How much of the answer's beginning has gone out ahead of it, and when, to ask whether the peer listens.
     size_t ahead_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> asked_at_;
 };
 
 /// Reads until `size` bytes have come, or fails.
@@ -151,7 +196,7 @@ PeerReply ReadAndAnswer(const httplib::Request& head, LimitedStream& stream, con
     if (length > stream.Allowance()) return {.status = 413};
     std::string body(length, '\0');
     if (!ReadWhole(stream, body.data(), length)) return {.status = 400};
-    return answer({head.method, head.target, std::move(body)}, [&] { return stream.PeerHasGone(); });
+    return answer({head.method, head.target, std::move(body)}, [&] { return stream.PeerHearing(); });
 }
 
 /// Those of HTTP. Any other is refused before the library's parser sees it, which would take it for a malformed
@@ -192,6 +237,9 @@ void ServeConnection(int socket, const Answer& answer) {
                 BeginsWithAMethod(line) && !IsMethod(line.substr(0, line.find(' ')))) {
                 return Refuse(socket, 501, "Not Implemented");
             }
+            // No answer is ever a part of one, so a Range field changes nothing. The library would answer 416 to one
+            // that it cannot read, whatever the target, before the request is handed out.
+            stream.DropField("Range");
             break;
         case Head::kUnfinished: break;  // the parser refuses what there is
     }
@@ -205,8 +253,7 @@ void ServeConnection(int socket, const Answer& answer) {
         return httplib::Server::HandlerResponse::Handled;
     });
     bool closed = false;
-    protocol.process_request(stream, /*close_connection=*/true, closed,
-                             [](httplib::Request& request) { request.ranges.clear(); });
+    protocol.process_request(stream, /*close_connection=*/true, closed, nullptr);
 }
 
 }  // namespace engine::detail

@@ -20,9 +20,16 @@ struct PeerReply {
     std::string allow;
 };
 
-/// Answers a request. While it waits it may ask `gone` whether the peer has closed the connection, which the peer may
-/// take a moment to tell: it is asked, and answers before the next look.
-using Answer = std::function<PeerReply(PeerRequest request, const std::function<bool()>& gone)>;
+/// Whether an answer could still reach the peer.
+enum class Hearing {
+    kListening,
+    /// The peer has stopped sending, and has been asked whether it still listens: it answers within a moment.
+    kAsked,
+    kGone,
+};
+
+/// Answers a request. While it waits it may ask `hearing` whether the peer still listens, as often as it likes.
+using Answer = std::function<PeerReply(PeerRequest request, const std::function<Hearing()>& hearing)>;
 
 /// Reads one request, has `answer` answer it and sends that. Blocks; shutting the socket down ends it early.
 void ServeConnection(int socket, const Answer& answer);

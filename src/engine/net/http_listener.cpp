@@ -18,6 +18,7 @@
 #include <optional>
 #include <ranges>
 #include <thread>
+#include <vector>
 
 #include "engine/base/descriptor.h"
 #include "engine/base/error.h"
@@ -29,12 +30,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Beyond this a connection makes way for a new one, so that silent peers cannot lock a phone out: of the devices that
-/// hold the most, the one whose oldest connection is the oldest gives that up.
+/// Beyond this a connection makes way for a new one, so that silent peers cannot lock a phone out: one whose request is
+/// not yet whole before any whose request is, and of those, of the devices that hold the most, the one whose oldest
+/// such connection is the oldest gives that up.
 constexpr size_t kMostConnections = 64;
-/// Beyond this a device's own oldest connection makes way, so that a device that floods the listener pushes out only
-/// itself. A phone's browser opens a few at most. As each connection carries one request, this is also the most of a
-/// device's requests that can wait.
+/// Beyond this a device's own oldest connection makes way, one whose request is not yet whole first, so that a device
+/// that floods the listener pushes out only itself. A phone's browser opens a few at most. As each connection carries
+/// one request, this is also the most of a device's requests that can wait.
 constexpr size_t kMostFromOneDevice = 16;
 /// Time for an answer that has been given to go out: a tap may be the very reason the listener stops.
 constexpr auto kLastWords = 50ms;
@@ -62,6 +64,8 @@ public:
                                                                 detail::PeerRequest request) = 0;
     /// Drops the request that `from` left, and frees it, unless it has been taken.
     virtual void Withdraw(const Connection& from) = 0;
+    /// The peer of `from` has said that it still listens: its request may be taken, if it is still there.
+    virtual void Release(const Connection& from) = 0;
 
 protected:
     ~Desk() = default;
@@ -72,9 +76,9 @@ class Connection {
 public:
     Connection(Descriptor socket, in_addr_t device, Desk& desk)
         : socket_(std::move(socket)), device_(device), desk_(desk), served_(std::async(std::launch::async, [this] {
-              detail::ServeConnection(*socket_, [this](detail::PeerRequest request, const auto& gone) {
+              detail::ServeConnection(*socket_, [this](detail::PeerRequest request, const auto& hearing) {
                   request.device = AddressText(device_);
-                  return Await(std::move(request), gone);
+                  return Await(std::move(request), hearing);
               });
               shutdown(*socket_, SHUT_RDWR);
               finished_ = true;
@@ -90,13 +94,17 @@ public:
 
     bool IsFinished() const { return finished_; }
     bool IsCut() const { return cut_; }
+    /// Whether its request has come whole: it waits for its answer, or is being answered.
+    bool IsWhole() const { return whole_; }
     in_addr_t Device() const { return device_; }
-    /// Whether an answer could no longer reach the peer: the connection has been cut, or the peer has been seen to
-    /// close it.
-    bool HasGone() const {
-        if (cut_) return true;
-        pollfd state{.fd = *socket_};
-        return poll(&state, 1, 0) > 0 && (state.revents & (POLLHUP | POLLERR)) != 0;
+    /// Whether an answer could still reach the peer, while its request is left: not once the connection has been cut.
+    /// Safe from any thread.
+    detail::Hearing Hear() const {
+        if (cut_) return detail::Hearing::kGone;
+        const std::lock_guard lock(hearing_mutex_);
+        const detail::Hearing hearing = hearing_ ? (*hearing_)() : detail::Hearing::kListening;
+        if (hearing == detail::Hearing::kAsked) asked_ = true;
+        return hearing;
     }
 
     /// Reads no more; an answer under way may still go out.
@@ -112,17 +120,32 @@ public:
     }
 
 private:
-    detail::PeerReply Await(detail::PeerRequest request, const std::function<bool()>& gone) {
-        // Asked before the request is left, a peer that has closed the connection has mostly told by the time a frame
-        // could take it.
-        if (gone()) return {.status = 503};
+    detail::PeerReply Await(detail::PeerRequest request, const std::function<detail::Hearing()>& hearing) {
+        whole_ = true;
+        {
+            const std::lock_guard lock(hearing_mutex_);
+            hearing_ = &hearing;
+        }
+        // Take asks too, while the request is left; the answer, which is written next, must know what has gone
+        // out ahead of it.
+        struct Unhear {
+            Connection& connection;
+            ~Unhear() {
+                const std::lock_guard lock(connection.hearing_mutex_);
+                connection.hearing_ = nullptr;
+            }
+        } unhear{*this};
+        if (Hear() == detail::Hearing::kGone) return {.status = 503};
         std::optional<std::future<detail::PeerReply>> reply = desk_.Leave(*this, std::move(request));
         if (!reply) return {.status = 503};
         while (reply->wait_for(10ms) != std::future_status::ready) {
-            if (cut_ || gone()) {
+            const detail::Hearing now = Hear();
+            if (now == detail::Hearing::kGone) {
                 desk_.Withdraw(*this);
                 return {.status = 503};
             }
+            // Take may have passed it over while the peer had yet to say, whoever asked it.
+            if (now == detail::Hearing::kListening && asked_.exchange(false)) desk_.Release(*this);
         }
         return reply->get();
     }
@@ -130,8 +153,13 @@ private:
     Descriptor socket_;
     const in_addr_t device_;
     Desk& desk_;
-    std::atomic<bool> cut_ = false, finished_ = false;
+    std::atomic<bool> cut_ = false, finished_ = false, whole_ = false;
+    /// Whether the peer has been asked whether it listens, and has yet to be found to.
+    mutable std::atomic<bool> asked_ = false;
     std::chrono::steady_clock::time_point cut_off_at_;
+    /// While its request is left: how to ask whether the peer listens, which Take asks too.
+    mutable std::mutex hearing_mutex_;
+    const std::function<detail::Hearing()>* hearing_ = nullptr;
     std::future<void> served_;
 };
 
@@ -160,18 +188,38 @@ private:
     void MakeRoomFor(in_addr_t device) {
         std::map<in_addr_t, size_t> held;
         for (const Connection& connection : open_) ++held[connection.Device()];
-        auto leaving = open_.end();
+        std::list<Connection>::iterator leaving;
         if (held[device] >= kMostFromOneDevice) {
-            leaving = std::ranges::find(open_, device, &Connection::Device);
+            leaving = FirstToGo(held, [device](const Connection& open) { return open.Device() == device; });
         } else if (open_.size() >= kMostConnections) {
-            // Connections are oldest first, so the first of those devices' is the oldest that any of them holds.
-            const size_t most = std::ranges::max(held | std::views::values);
-            leaving = std::ranges::find_if(open_, [&](const Connection& open) { return held[open.Device()] == most; });
+            leaving = FirstToGo(held, [](const Connection&) { return true; });
         } else {
             return;
         }
         leaving->PushOut();
         leaving_.splice(leaving_.end(), open_, leaving);
+    }
+
+    /// Of those open connections that `may_go`, which are some: one whose request is not yet whole before any whose
+    /// request is, which must outlive a flood of heads that never end; and of those, of the devices that hold the most,
+    /// the oldest.
+    std::list<Connection>::iterator FirstToGo(std::map<in_addr_t, size_t>& held,
+                                              const std::function<bool(const Connection&)>& may_go) {
+        // A request may come whole meanwhile, so each connection is looked at once.
+        struct Choice {
+            std::list<Connection>::iterator connection;
+            bool whole;
+        };
+        std::vector<Choice> choices;
+        for (auto open = open_.begin(); open != open_.end(); ++open) {
+            if (may_go(*open)) choices.push_back({open, open->IsWhole()});
+        }
+        if (!std::ranges::all_of(choices, &Choice::whole)) std::erase_if(choices, &Choice::whole);
+        // Connections are oldest first, so the first of those devices' is the oldest that any of them holds.
+        const size_t most = std::ranges::max(
+            choices | std::views::transform([&](const Choice& c) { return held[c.connection->Device()]; }));
+        return std::ranges::find_if(choices, [&](const Choice& c) { return held[c.connection->Device()] == most; })
+            ->connection;
     }
 
     std::list<Connection> open_, leaving_;
@@ -294,23 +342,44 @@ struct HttpListener::State final : Desk {
         }
     }
 
-    /// The next device's oldest request, passing over those whose connection has gone.
+    void Release(const Connection& from) override {
+        const std::lock_guard lock(mutex);
+        const auto line = lines.find(from.Device());
+        if (notify && line != lines.end() &&
+            std::ranges::find(line->second, &from, &Left::from) != line->second.end()) {
+            notify();
+        }
+    }
+
+    /// The next device's oldest request whose peer is known to listen. Those whose connection has gone are dropped;
+    /// those whose peer has been asked whether it listens wait for the answer.
     std::optional<HttpExchange> Take() {
         const std::lock_guard lock(mutex);
-        while (!turns.empty()) {
-            const in_addr_t device = turns.front();
-            turns.pop_front();
+        for (size_t turn = 0; turn < turns.size();) {
+            const in_addr_t device = turns[turn];
             const auto line = lines.find(device);
-            Left next = std::move(line->second.front());
-            line->second.pop_front();
-            if (line->second.empty()) {
-                lines.erase(line);
-            } else {
-                turns.push_back(device);
+            std::optional<HttpExchange> taken;
+            for (auto left = line->second.begin(); left != line->second.end() && !taken;) {
+                const detail::Hearing hearing = left->from->Hear();
+                if (hearing == detail::Hearing::kAsked) {
+                    ++left;
+                    continue;
+                }
+                if (hearing == detail::Hearing::kListening) taken = std::move(left->exchange);
+                left = line->second.erase(left);
+                --held;
+                --waiting_requests;
             }
-            --held;
-            --waiting_requests;
-            if (!next.from->HasGone()) return std::move(next.exchange);
+            // A device that has been served goes to the back of the turns; one that has only been passed over keeps
+            // its place.
+            const bool more = !line->second.empty();
+            if (!more) lines.erase(line);
+            if (taken || !more) turns.erase(turns.begin() + static_cast<std::ptrdiff_t>(turn));
+            if (taken) {
+                if (more) turns.push_back(device);
+                return taken;
+            }
+            if (more) ++turn;
         }
         return std::nullopt;
     }

@@ -38,10 +38,13 @@ private:
 
 /// Listens on every IPv4 address for as long as it lives. Requests are read on threads, so a slow or silent peer holds
 /// up nobody. A head of more than 8 kB or 100 fields is refused with 431, a method that HTTP does not have with 501,
-/// and a request of more than 64 kB in all with 413; none of them is handed out. Of 64 connections at most 16 are one
-/// device's: beyond that its own oldest makes way, and beyond 64 the oldest of the devices that hold the most, so that
-/// a device that floods the listener pushes out nobody else. A request whose connection has gone, closed by its peer or
-/// pushed out, is dropped unanswered.
+/// and a request of more than 64 kB in all with 413; none of them is handed out. No answer is a part of one, so a
+/// Range field changes nothing. Of 64 connections at most 16 are one device's: beyond that its own oldest makes way,
+/// and beyond 64 the oldest of the devices that hold the most, so that a device that floods the listener pushes out
+/// nobody else. Either way one whose request is not yet whole goes before any whose request is. A request whose
+/// connection has gone, closed or reset by its peer or pushed out, is dropped unanswered. Once the peer has stopped
+/// sending, the answer's first bytes go out to ask whether it has closed or still listens, and its request is not
+/// handed out until it has said, for at most a second.
 class HttpListener {
 public:
     /// Port 0 takes a free one. Throws an Error when the port is taken.
@@ -50,7 +53,8 @@ public:
     ~HttpListener();
 
     int Port() const;
-    /// A waiting request, if there is one: each device's in turn, and of each device's the oldest.
+    /// A waiting request, if there is one: each device's in turn, and of each device's the oldest, passing over those
+    /// whose peer has yet to say whether it listens.
     std::optional<HttpExchange> Take();
 
     /// Gives every later listener a free port, whichever it asks for, so that several apps can run side by side. A
@@ -60,7 +64,8 @@ public:
     static void OnRequest(void (*notify)());
     /// Whether any listener holds a request that has not been taken. Safe from any thread.
     static bool AnyWaiting();
-    /// How many requests wait to be taken, in every listener. Safe from any thread.
+    /// How many requests wait to be taken, in every listener, those whose peer has yet to say whether it listens among
+    /// them. Safe from any thread.
     static int Waiting();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -116,6 +117,12 @@ bool IsShut(const Descriptor& peer) {
     pollfd shut{*peer, POLLIN};
     char byte;
     return poll(&shut, 1, 1000) == 1 && recv(*peer, &byte, 1, MSG_DONTWAIT) <= 0;
+}
+
+/// Whether the listener has left the connection open so far, and sent nothing on it.
+bool IsOpen(const Descriptor& peer) {
+    pollfd open{*peer, POLLIN};
+    return poll(&open, 1, 0) == 0;
 }
 
 TEST(Http, AnExchangeCarriesTargetBodyStatusAndType) {
@@ -316,6 +323,129 @@ TEST(HttpListener, AmongTheDevicesHoldingTheMostTheOneWhoseOldestConnectionIsOld
     EXPECT_THAT(TakeAll(listener, "answered"), ElementsAre("/state", "/new"));
     EXPECT_THAT(ReadAll(phone), EndsWith("answered"));
     EXPECT_TRUE(IsShut(silent.front()));
+}
+
+TEST(HttpListener, ConnectionsStillReadingTheirRequestMakeWayBeforeAnyWholeOne) {
+    const Arrivals arrivals;
+    HttpListener listener(0);
+    // The phone's requests are whole and wait, and its device holds the most.
+    std::list<Descriptor> phone, greedy, others, newcomers;
+    for (int i = 0; i < 5; ++i) {
+        phone.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 2));
+        Send(phone.back(), fmt::format("GET /state{} HTTP/1.1\r\n\r\n", i));
+        ASSERT_NO_FATAL_FAILURE(Arrivals::Await(i + 1));
+    }
+    // Heads that never end fill the listener: four of one device, then one of each of 55 others.
+    for (int i = 0; i < 4; ++i) {
+        greedy.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 3));
+        Send(greedy.back(), "GET /sl");
+    }
+    for (int i = 0; i < 55; ++i) {
+        others.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 10 + i));
+        Send(others.back(), "G");
+    }
+    // Each newcomer pushes out one still reading: of the device that holds the most of those, the oldest.
+    for (int i = 0; i < 5; ++i) newcomers.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 100 + i));
+    Send(newcomers.back(), "GET /new HTTP/1.1\r\n\r\n");
+    ASSERT_NO_FATAL_FAILURE(Arrivals::Await(6));
+
+    for (const Descriptor& peer : greedy) EXPECT_TRUE(IsShut(peer));
+    EXPECT_TRUE(IsShut(others.front()));
+    EXPECT_TRUE(IsOpen(*std::next(others.begin())));
+    EXPECT_THAT(TakeAll(listener, "answered"),
+                UnorderedElementsAre("/state0", "/state1", "/state2", "/state3", "/state4", "/new"));
+    for (const Descriptor& peer : phone) EXPECT_THAT(ReadAll(peer), EndsWith("answered"));
+
+    // Nor does a device that floods the listener push out its own whole request.
+    HttpListener own(0);
+    const Descriptor asked = Connect(own.Port());
+    Send(asked, "GET /own HTTP/1.1\r\n\r\n");
+    ASSERT_NO_FATAL_FAILURE(Arrivals::Await(7));
+    std::list<Descriptor> flood;
+    for (int i = 0; i < 40; ++i) {
+        flood.push_back(Connect(own.Port()));
+        Send(flood.back(), "GET /fl");
+    }
+    Send(flood.back(), "ood HTTP/1.1\r\n\r\n");
+    ASSERT_NO_FATAL_FAILURE(Arrivals::Await(8));
+    EXPECT_THAT(TakeAll(own, "answered"), UnorderedElementsAre("/own", "/flood"));
+    EXPECT_THAT(ReadAll(asked), EndsWith("answered"));
+}
+
+TEST(HttpListener, ARequestIsHandedOutOnlyWhileItsDeviceListens) {
+    enum class End { kClose, kReset, kStopSending, kStopSendingAndAcknowledgeLate };
+    const struct {
+        End end;
+        std::chrono::milliseconds before_the_frame;
+    } cases[] = {{End::kClose, 0ms}, {End::kClose, 3ms},       {End::kReset, 0ms},
+                 {End::kReset, 3ms}, {End::kStopSending, 0ms}, {End::kStopSendingAndAcknowledgeLate, 0ms}};
+    // Counts the listener's calls, a request left or one that may be taken now.
+    static std::atomic<int> notices;
+    HttpListener::OnRequest([] { ++notices; });
+    const auto await_notices = [](int count) {
+        for (int i = 0; i < 5000 && notices < count; ++i) std::this_thread::sleep_for(1ms);
+        return notices >= count;
+    };
+    HttpListener listener(0);
+    HttpListener::OnRequest(nullptr);
+    for (const auto [end, before_the_frame] : cases) {
+        const bool listens = end == End::kStopSending || end == End::kStopSendingAndAcknowledgeLate;
+        int handed_out = 0, answered = 0;
+        for (int i = 0; i < 10; ++i) {
+            notices = 0;
+            std::optional<Descriptor> peer = Connect(listener.Port());
+            const int off = 0;
+            if (end == End::kStopSendingAndAcknowledgeLate) {
+                setsockopt(**peer, IPPROTO_TCP, TCP_QUICKACK, &off, sizeof off);
+            }
+            Send(*peer, "GET /a HTTP/1.1\r\n\r\n");
+            ASSERT_TRUE(await_notices(1));
+            if (listens) {
+                shutdown(**peer, SHUT_WR);
+            } else {
+                const linger at_once{.l_onoff = 1, .l_linger = 0};
+                if (end == End::kReset) setsockopt(**peer, SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
+                peer.reset();
+            }
+            std::this_thread::sleep_for(before_the_frame);
+            std::optional<HttpExchange> exchange = listener.Take();
+            // A device that has only stopped sending may take a moment to say that it still listens, and the
+            // listener calls once it has.
+            if (!exchange && listens && await_notices(2)) exchange = listener.Take();
+            if (exchange) {
+                ++handed_out;
+                exchange->Respond(200, "answered");
+                if (peer && ReadAll(*peer).ends_with("answered")) ++answered;
+            }
+            ASSERT_NO_FATAL_FAILURE(AwaitWaiting(0));
+        }
+        EXPECT_EQ(handed_out, listens ? 10 : 0) << static_cast<int>(end) << " " << before_the_frame.count();
+        EXPECT_EQ(answered, listens ? 10 : 0) << static_cast<int>(end) << " " << before_the_frame.count();
+    }
+}
+
+TEST(HttpListener, ARangeFieldChangesNoAnswer) {
+    // No answer is a part of one: a Range field, readable or not, is as none, and the rest of the head is kept.
+    for (const char* field : {"Range: bytes=x", "range: bytes=5-2", "RANGE: items=1-2", "Range: bytes=0-3",
+                              "Range: bytes=0-1,4-5", "Range: bytes=-3", "Range:"}) {
+        HttpListener listener(0);
+        const Descriptor peer = Connect(listener.Port());
+        const std::string body = "\r\nRange: bytes=x\r\n";
+        Send(peer, fmt::format("POST /push?op=7 HTTP/1.1\r\n{}\r\nContent-Length: {}\r\n{}\r\n\r\n{}", field,
+                               body.size(), field, body));
+        std::optional<HttpExchange> exchange;
+        for (int i = 0; i < 2000 && !exchange && IsOpen(peer); ++i, std::this_thread::sleep_for(1ms)) {
+            exchange = listener.Take();
+        }
+        if (!exchange) {
+            ADD_FAILURE() << field << " is not handed out: " << ReadAll(peer);
+            continue;
+        }
+        EXPECT_EQ(exchange->Method() + " " + exchange->Target() + " " + exchange->Body(), "POST /push?op=7 " + body)
+            << field;
+        exchange->Respond(404, "not here, whole");
+        EXPECT_THAT(ReadAll(peer), AllOf(StartsWith("HTTP/1.1 404 "), EndsWith("\r\n\r\nnot here, whole"))) << field;
+    }
 }
 
 TEST(HttpListener, AHeadBeyondWhatABrowserSendsIsRefusedUnread) {
