@@ -127,6 +127,20 @@ std::string BodyOf(const std::string& reply, const char* status) {
     return reply.substr(reply.find("\r\n\r\n") + 4);
 }
 
+std::string Gzipped(const std::string& text) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, text.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+}
+
 class HostileClientsTest : public testing::Test {
 protected:
     HostileClientsTest() {
@@ -252,6 +266,25 @@ TEST_F(HostileClientsTest, AReplyThatIsReadTooSlowlyEnds) {
     }
 }
 
+TEST_F(HostileClientsTest, ABodyIsUnpackedHoweverItsCodingsAreSplitIntoFields) {
+    const Server server(options);
+    const std::string asked = R"({"app_version":"9"})", zipped = Gzipped(asked);
+    const std::vector<std::string> cases[] = {{"gzip"}, {"GZIP"}, {"identity", "gzip"}, {"identity, gzip", ""}};
+    for (const auto& codings : cases) {
+        std::string request = "POST /ott/v2/check_new HTTP/1.1\r\n";
+        for (const std::string& coding : codings) request += fmt::format("Content-Encoding: {}\r\n", coding);
+        SCOPED_TRACE(request);
+        Device device("127.0.0.2", PortOf(server.Url()));
+        device.Send(
+            fmt::format("{}Content-Length: {}\r\n\r\n{}GET /content/ott/v2/digits.ab HTTP/1.1\r\n"
+                        "Connection: close\r\n\r\n",
+                        request, zipped.size(), zipped));
+        const std::string replies = device.ReceiveAll();
+        EXPECT_TRUE(replies.starts_with("HTTP/1.1 204")) << replies;
+        EXPECT_THAT(replies, HasSubstr("0123456789")) << "the connection went on";
+    }
+}
+
 TEST_F(HostileClientsTest, RequestsThatBreakARuleAreRefusedAndEndTheirConnection) {
     const Server server(options);
     const int port = PortOf(server.Url());
@@ -267,10 +300,14 @@ TEST_F(HostileClientsTest, RequestsThatBreakARuleAreRefusedAndEndTheirConnection
     const std::string asked = R"({"app_version":"9"})";
     const std::string plain =
         fmt::format("POST /ott/v2/check_new HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", asked.size(), asked);
-    const auto coded = [](const std::string& coding, const std::string& body) {
-        return fmt::format("POST /ott/v2/check_new HTTP/1.1\r\nContent-Encoding: {}\r\nContent-Length: {}\r\n\r\n{}",
-                           coding, body.size(), body);
+    // Its Content-Encoding fields, one to each value.
+    const auto coded = [](std::initializer_list<std::string_view> codings, const std::string& body) {
+        std::string fields;
+        for (const std::string_view coding : codings) fields += fmt::format("Content-Encoding: {}\r\n", coding);
+        return fmt::format("POST /ott/v2/check_new HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", fields, body.size(),
+                           body);
     };
+    const std::string zipped = Gzipped(asked);
     const std::tuple<const char*, std::string, std::string> cases[] = {
         {"a length past 64 bits", "POST /ott/v1/login HTTP/1.1\r\nContent-Length: 18446744073709551617\r\n\r\n", "400"},
         {"two lengths", "POST /ott/v1/login HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 57\r\n\r\n{}", "400"},
@@ -281,9 +318,13 @@ TEST_F(HostileClientsTest, RequestsThatBreakARuleAreRefusedAndEndTheirConnection
         {"two lengths in one field",
          fmt::format("POST /ott/v2/check_new HTTP/1.1\r\nContent-Length: {0}, {0}\r\n\r\n{1}", asked.size(), asked),
          "400"},
-        {"a body that unpacks past its bound", coded("deflate", packed), "413"},
-        {"a body that does not unpack", coded("gzip", asked), "400"},
-        {"a coding not known", coded("br", asked), "415"},
+        {"a body that unpacks past its bound", coded({"deflate"}, packed), "413"},
+        {"a body that does not unpack", coded({"gzip"}, asked), "400"},
+        {"a coding not known", coded({"br"}, asked), "415"},
+        {"two codings", coded({"gzip, br"}, zipped), "415"},
+        {"two codings in two fields", coded({"gzip", "br"}, zipped), "415"},
+        {"a coding not known after nothing", coded({"identity", "br"}, asked), "415"},
+        {"one coding twice in two fields", coded({"gzip", "Gzip"}, Gzipped(zipped)), "415"},
         {"a method not known", "BREW" + plain.substr(4), "400"},
         {"a body in parts",
          fmt::format("POST /ott/v2/check_new HTTP/1.1\r\nContent-Type: multipart/form-data; "
@@ -338,9 +379,11 @@ TEST_F(HostileClientsTest, ChunkedTrailersThatNeverEndAreCutShort) {
     EXPECT_TRUE(device.Ended());
 }
 
-TEST_F(HostileClientsTest, ChunkTrailersTakeAtMost64KiB) {
-    // The last chunk and its trailers, of `bytes` in all, and a request after them.
-    const auto trailed = [](size_t bytes) {
+TEST_F(HostileClientsTest, AChunksLineOrTheLastChunkWithItsTrailersTakesAtMost64KiB) {
+    const std::string head = "POST /ott/v2/check_new HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n",
+                      next = "GET /content/ott/v2/digits.ab HTTP/1.1\r\nConnection: close\r\n\r\n";
+    // The last chunk and its trailers, of `bytes` in all, after a chunk.
+    const auto trailed = [&](size_t bytes) {
         const auto field = [](int i, size_t line) {
             return fmt::format("X-{:04}: {}\r\n", i, std::string(line - 10, 't'));
         };
@@ -348,26 +391,30 @@ TEST_F(HostileClientsTest, ChunkTrailersTakeAtMost64KiB) {
         int i = 0;
         while (bytes - 2 - trailers.size() > 2000) trailers += field(i++, 1000);
         trailers += field(i, bytes - 2 - trailers.size());
-        return "POST /ott/v2/check_new HTTP/1.1\r\nTransfer-Encoding: "
-               "chunked\r\n\r\n13\r\n{\"app_version\":\"9\"}\r\n" +
-               trailers + "\r\nGET /content/ott/v2/digits.ab HTTP/1.1\r\nConnection: close\r\n\r\n";
+        return head + "13\r\n{\"app_version\":\"9\"}\r\n" + trailers + "\r\n" + next;
+    };
+    // The line of the second chunk, of `bytes` with its extension.
+    const auto extended = [&](size_t bytes) {
+        return head + "12\r\n{\"app_version\":\"9\"\r\n1;" + std::string(bytes - 4, 'e') + "\r\n}\r\n0\r\n\r\n" + next;
     };
     for (const bool secure : {false, true}) {
         SCOPED_TRACE(secure ? "TLS" : "plain");
         if (secure) UseTls();
         const Server server(options);
-        for (const size_t bytes : {60'000, 65'500, 65'600, 70'000}) {
-            SCOPED_TRACE(bytes);
-            Device device("127.0.0.2", PortOf(server.Url()), Tls());
-            device.Send(trailed(bytes));
-            const std::string replies = device.ReceiveAll();
-            if (bytes <= 64 << 10) {
-                EXPECT_TRUE(replies.starts_with("HTTP/1.1 204")) << replies.substr(0, 200);
-                EXPECT_THAT(replies, HasSubstr("0123456789")) << "the connection went on";
-            } else {
-                EXPECT_TRUE(replies.starts_with("HTTP/1.1 400")) << replies.substr(0, 200);
-                EXPECT_EQ(Count(replies, "HTTP/1.1 "), 1) << replies.substr(0, 200);
-                EXPECT_TRUE(device.Ended());
+        for (const size_t bytes : {60'000, 65'535, 65'536, 65'537, 70'000}) {
+            for (const bool trailers : {true, false}) {
+                SCOPED_TRACE(fmt::format("{} of {} bytes", trailers ? "trailers" : "a chunk's line", bytes));
+                Device device("127.0.0.2", PortOf(server.Url()), Tls());
+                device.Send(trailers ? trailed(bytes) : extended(bytes));
+                const std::string replies = device.ReceiveAll();
+                if (bytes <= 64 << 10) {
+                    EXPECT_TRUE(replies.starts_with("HTTP/1.1 204")) << replies.substr(0, 200);
+                    EXPECT_THAT(replies, HasSubstr("0123456789")) << "the connection went on";
+                } else {
+                    EXPECT_TRUE(replies.starts_with("HTTP/1.1 400")) << replies.substr(0, 200);
+                    EXPECT_EQ(Count(replies, "HTTP/1.1 "), 1) << replies.substr(0, 200);
+                    EXPECT_TRUE(device.Ended());
+                }
             }
         }
     }
@@ -535,13 +582,17 @@ TEST_F(HostileClientsTest, TheRoutesLearnWhichDeviceAsked) {
     EXPECT_EQ(BodyOf(mapped.ReceiveAll(), "200"), "127.0.0.3");
 }
 
-TEST_F(HostileClientsTest, HeadAndMalformedRangesOfAContentFile) {
+TEST_F(HostileClientsTest, HeadRangeUnitsAndMalformedRangesOfAContentFile) {
     const Server server(options);
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"HEAD /content/ott/v2/digits.ab HTTP/1.1\r\n", "HTTP/1.1 200", "Content-Length: 10\r\n"},
         {"HEAD /content/ott/v2/digits.ab HTTP/1.1\r\nRange: bytes=2-3\r\n", "HTTP/1.1 206", "Content-Length: 2\r\n"},
+        {"HEAD /content/ott/v2/digits.ab HTTP/1.1\r\nRange: Bytes=2-3\r\n", "HTTP/1.1 206", "Content-Length: 2\r\n"},
+        {"HEAD /content/ott/v2/digits.ab HTTP/1.1\r\nRange: BYTES=0-9\r\n", "HTTP/1.1 206",
+         "Content-Range: bytes 0-9/10\r\n"},
+        {"HEAD /content/ott/v2/digits.ab HTTP/1.1\r\nRange: items=0-1\r\n", "HTTP/1.1 200", "Content-Length: 10\r\n"},
         {"GET /content/ott/v2/digits.ab HTTP/1.1\r\nRange: bytes=3-2\r\n", "HTTP/1.1 416", "Content-Length: 0\r\n"},
-        {"GET /content/ott/v2/digits.ab HTTP/1.1\r\nRange: lines=1-2\r\n", "HTTP/1.1 416", "Content-Length: 0\r\n"},
+        {"GET /content/ott/v2/digits.ab HTTP/1.1\r\nRange: Bytes=3\r\n", "HTTP/1.1 416", "Content-Length: 0\r\n"},
     };
     for (const auto& [request, status, length] : cases) {
         SCOPED_TRACE(request);

@@ -14,6 +14,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <charconv>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -205,8 +206,12 @@ private:
             if (parser_->is_done()) return Dispatch();
             if (used == 0 || buffer_.size() == 0) break;
         }
-        const size_t most = parser_->is_header_done() ? parts_.limits.max_head : buffer_.max_size();
-        if (!parser_->is_header_done() && head_read_ + buffer_.size() >= parts_.limits.max_head) {
+        // After a chunk's data, the parser holds back the end of its line with the next chunk's line: the bound is
+        // on that line, or on the last chunk and its trailers, alone.
+        const bool head_done = parser_->is_header_done();
+        const size_t after_data = head_done && parser_->chunked() && !parser_->get().body().empty() ? 2 : 0;
+        const size_t most = head_done ? parts_.limits.max_head + after_data : buffer_.max_size();
+        if (!head_done && head_read_ + buffer_.size() >= parts_.limits.max_head) {
             return Refuse(kBadRequest);
         }
         if (buffer_.size() >= most) return Refuse(kBadRequest);
@@ -305,10 +310,15 @@ private:
                             [](const auto& type) { return IsMediaType(type.value(), "multipart/form-data"); })) {
                 return Refuse(kBadRequest);
             }
-            const string_view coding = message[http::field::content_encoding];
-            if (coding.empty() || beast::iequals(coding, "identity")) {
+            // Every field counts, so that codings split over several are taken as they would be in one.
+            std::vector<std::string> codings;
+            const auto fields = message.equal_range(http::field::content_encoding);
+            for (auto field = fields.first; field != fields.second; ++field) {
+                std::ranges::move(CodingsOf(field->value()), std::back_inserter(codings));
+            }
+            if (codings.empty()) {
                 request.body = std::move(message.body());
-            } else if (beast::iequals(coding, "gzip") || beast::iequals(coding, "deflate")) {
+            } else if (codings.size() == 1 && (codings[0] == "gzip" || codings[0] == "deflate")) {
                 bool too_large = false;
                 auto body = Inflate(message.body(), parts_.limits.max_body, too_large);
                 if (!body) return Refuse(too_large ? kTooLarge : kBadRequest);

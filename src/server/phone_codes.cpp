@@ -12,6 +12,7 @@
 
 #include "engine/base/descriptor.h"
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "server/message.h"
 
 namespace littlesums::server {
@@ -33,11 +34,24 @@ std::string SixDigits() {
 
 }  // namespace
 
-PhoneCodes::PhoneCodes(std::string outbox_path) : outbox_path_(std::move(outbox_path)) {
+PhoneCodes::PhoneCodes(std::string outbox_path, Clock clock)
+    : outbox_path_(std::move(outbox_path)), clock_(std::move(clock)) {
     // The codes that it lists died with the server that wrote them, even one that was killed. An empty list is
     // left as it is, so that a server that starts afresh does not wait for the disk.
     struct stat outbox{};
     if (lstat(outbox_path_.c_str(), &outbox) == 0 && outbox.st_size > 0) WriteOutbox();
+    sweeper_ = std::jthread([this](const std::stop_token& stop) { Sweep(stop); });
+}
+
+void PhoneCodes::Sweep(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (!stopping_.wait_for(lock, stop, std::chrono::seconds(1), [&] { return stop.stop_requested(); })) {
+        try {
+            if (DropExpired(clock_())) WriteOutbox();
+        } catch (const std::exception& error) {
+            engine::Log::Error("{}", error.what());  // And again at the next change.
+        }
+    }
 }
 
 void PhoneCodes::Send(const std::string& phone, const std::string& peer, int64_t now) {
@@ -65,7 +79,7 @@ void PhoneCodes::Send(const std::string& phone, const std::string& peer, int64_t
 
 void PhoneCodes::Redeem(const std::string& phone, const std::string& code, const std::string& peer, int64_t now) {
     std::lock_guard lock(mutex_);
-    DropExpired(now);
+    bool changed = DropExpired(now);
     if (const auto sent = codes_.find(phone); sent != codes_.end() && MayTry(phone, peer, &sent->second)) {
         if (sent->second.digits == code) {
             codes_.erase(sent);
@@ -75,7 +89,13 @@ void PhoneCodes::Redeem(const std::string& phone, const std::string& code, const
         const auto number = wrong_.try_emplace(phone).first;
         number->second.push_back({now, peer});
         wrong_order_.push_back(number);
+        // Locked for every address, the code can no longer log in.
+        if (number->second.size() >= kWrongPerNumber) {
+            codes_.erase(sent);
+            changed = true;
+        }
     }
+    if (changed) WriteOutbox();
     throw Refusal(kUnauthorized, "wrong or expired code");
 }
 
@@ -91,8 +111,8 @@ bool PhoneCodes::MayTry(const std::string& phone, const std::string& peer, const
             static_cast<size_t>(std::ranges::count(number->second, peer, &WrongCode::peer)) < kWrongPerAddress);
 }
 
-void PhoneCodes::DropExpired(int64_t now) {
-    std::erase_if(codes_, [&](const auto& entry) { return entry.second.expires <= now; });
+bool PhoneCodes::DropExpired(int64_t now) {
+    const bool dropped = std::erase_if(codes_, [&](const auto& entry) { return entry.second.expires <= now; }) > 0;
     // Each number holds its wrong codes in the order they came, so the oldest of all is the first of its number.
     while (!wrong_order_.empty() && wrong_order_.front()->second.front().time <= now - kWrongCodeSeconds) {
         const auto number = wrong_order_.front();
@@ -100,6 +120,7 @@ void PhoneCodes::DropExpired(int64_t now) {
         number->second.erase(number->second.begin());
         if (number->second.empty()) wrong_.erase(number);
     }
+    return dropped;
 }
 
 void PhoneCodes::WriteOutbox() const {

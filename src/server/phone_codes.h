@@ -1,18 +1,23 @@
 // Verification codes for the phone-number login.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace littlesums::server {
 
 /// There is no SMS gateway: the valid codes stand in an outbox file that only the server's owner can read, one
 /// "<phone> <code>" to a line. A code lasts five minutes, and none outlives the server: the list that a server left
-/// behind is emptied as the next one starts. Safe from any thread.
+/// behind is emptied as the next one starts. The list holds only codes that can still log in: a code leaves it within
+/// a second of expiring, by the clock, and as soon as its number is locked. Safe from any thread.
 ///
 /// So that one device cannot use up the codes of all, each address may ask for codes for `kNumbersPerAddress`
 /// numbers at a time, and the server holds `kMaxCodes` in all. A code is never taken back early, which would renew
@@ -31,8 +36,12 @@ public:
     static constexpr size_t kWrongPerNumber = 30;
     static constexpr size_t kMaxTriedNumbers = 100'000;
 
-    /// Empties the outbox that an earlier run left, however it ended; its folder must exist.
-    explicit PhoneCodes(std::string outbox_path);
+    /// The time now, in seconds, as the requests' times give it.
+    using Clock = std::function<int64_t()>;
+
+    /// Empties the outbox that an earlier run left, however it ended; its folder must exist. Until destroyed, drops
+    /// the codes that expire by `clock` from the outbox once a second.
+    PhoneCodes(std::string outbox_path, Clock clock);
 
     /// Refuses what is not a phone number with 400, and a new number past the quotas with 429. Asking again within
     /// the five minutes brings neither a new code nor new tries, and 429 once the tries of `peer`, the address that
@@ -57,8 +66,10 @@ private:
 
     /// Whether `peer` has tries left at the code of `phone` that `code` points to, or at a new one.
     bool MayTry(const std::string& phone, const std::string& peer, const Code* code) const;
-    void DropExpired(int64_t now);
+    /// Whether it dropped any code.
+    bool DropExpired(int64_t now);
     void WriteOutbox() const;
+    void Sweep(const std::stop_token& stop);
 
     const std::string outbox_path_;
     std::mutex mutex_;
@@ -66,6 +77,10 @@ private:
     WrongCodes wrong_;
     /// The number of each wrong code, in the order they came: the front is the oldest of all.
     std::deque<WrongCodes::iterator> wrong_order_;
+
+    const Clock clock_;
+    std::condition_variable_any stopping_;
+    std::jthread sweeper_;  ///< Last, so that it stops before what it uses goes.
 };
 
 }  // namespace littlesums::server

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -88,9 +89,10 @@ protected:
     int64_t Rows(const std::string& query) { return Count(folder / "data/server.db", query); }
 
     engine::TempFolder folder;
-    int64_t now = 1'800'000'000;
+    std::atomic<int64_t> now = 1'800'000'000;
     server::Routes routes{{.data_folder = folder / "data", .content_folder = folder / "content"},
-                          [](const Request&) { return "http://lan"; }};
+                          [](const Request&) { return "http://lan"; },
+                          [this] { return now.load(); }};
 };
 
 TEST_F(QuotasTest, AFloodFromOneDeviceLeavesAnotherAbleToLogIn) {
@@ -159,7 +161,7 @@ TEST_F(QuotasTest, WhatHasExpiredIsPruned) {
     constexpr int64_t kDay = 24 * 3600;
     now += 300 * kDay;
     const json again = Ask(kTv, "/ott/v1/login", used);
-    EXPECT_EQ(Rows(fmt::format("SELECT COUNT(*) FROM sessions WHERE expires <= {}", now)), 0);
+    EXPECT_EQ(Rows(fmt::format("SELECT COUNT(*) FROM sessions WHERE expires <= {}", now.load())), 0);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM sessions"), 1);
 
     now += 100 * kDay;
@@ -183,7 +185,8 @@ TEST_F(QuotasTest, ADeviceMakesAtMostTwentyAccountsAnHour) {
 TEST_F(QuotasTest, OnAShortDiskALargeAccountsStarsStillGrowALittle) {
     server::Routes short_disk{
         {.data_folder = folder / "data", .content_folder = folder / "content", .keep_free = INT64_MAX},
-        [](const Request&) { return "http://lan"; }};
+        [](const Request&) { return "http://lan"; },
+        [this] { return now.load(); }};
     const auto set_on = [&](server::Routes& on, const json& login, const std::string& key, const std::string& data) {
         const json value = {
             {"session_token", login["session_token"]}, {"app_tag", "KAT1"}, {"key", key}, {"data", data}};
@@ -486,15 +489,18 @@ TEST_F(DevicesTest, AStrangerWhoTriesAFamilysCodeLocksOutOnlyItself) {
     EXPECT_EQ(ask(family), 202);
     EXPECT_EQ(try_code(family, right()), 200);
 
-    // Only devices at six addresses together use up the number's day.
+    // Only devices at six addresses together use up the number's day; its code is then no longer listed.
     ASSERT_EQ(ask(stranger), 202);
+    const std::string code = right(), wrong_code = wrong();
     for (int device = 10; device < 15; ++device) {
         Device other(fmt::format("127.0.0.{}", device));
         EXPECT_EQ(ask(other), 202) << device;
-        for (int i = 0; i < 5; ++i) try_code(other, wrong());
+        EXPECT_EQ(right(), code);
+        for (int i = 0; i < 5; ++i) try_code(other, wrong_code);
     }
+    EXPECT_EQ(right(), "") << Outbox();
     EXPECT_EQ(ask(family), 429);
-    EXPECT_EQ(try_code(family, right()), 401);
+    EXPECT_EQ(try_code(family, code), 401);
     EXPECT_TRUE(std::holds_alternative<json>(PhoneLogIn(family, "13900000000"))) << "another number";
 }
 

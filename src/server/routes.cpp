@@ -52,12 +52,12 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-Routes::Routes(const ServerOptions& options, PhoneOrigin phone_origin)
+Routes::Routes(const ServerOptions& options, PhoneOrigin phone_origin, PhoneCodes::Clock clock)
     : options_(options),
       phone_origin_(std::move(phone_origin)),
       store_(options.data_folder, options.keep_free),
       content_(options.content_folder),
-      phone_codes_(options.data_folder + "/outbox.txt") {}
+      phone_codes_(options.data_folder + "/outbox.txt", std::move(clock)) {}
 
 Reply Routes::Answer(const Request& request) { return Run(Find(request), request); }
 

@@ -16,7 +16,8 @@ public:
     /// Where a phone reaches `AnswerPhone`, given a TV's request for a QR code.
     using PhoneOrigin = std::function<std::string(const Request&)>;
 
-    Routes(const ServerOptions& options, PhoneOrigin phone_origin);
+    /// `clock` gives the time as the requests carry it: what expires without a request goes by it.
+    Routes(const ServerOptions& options, PhoneOrigin phone_origin, PhoneCodes::Clock clock);
 
     /// Everything the server offers.
     Reply Answer(const Request& request);

@@ -3,6 +3,7 @@
 // routes behind them as well as their refusals.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -113,9 +114,10 @@ private:
     }
 
     const engine::TempFolder folder_;
+    std::atomic<int64_t> now_ = 1'800'000'000;
     Routes routes_{{.data_folder = folder_ / "data", .content_folder = folder_ / "content"},
-                   [](const Request& request) { return request.origin; }};
-    int64_t now_ = 1'800'000'000;
+                   [](const Request& request) { return request.origin; },
+                   [this] { return now_.load(); }};
     int prepared_ = 0;
     int64_t account_ = 0;
     std::string token_, session_token_, code_, qr_session_, picture_url_, page_path_;

@@ -16,6 +16,7 @@ namespace littlesums::server {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using engine::ReadFile;
 using engine::WriteFile;
 using nlohmann::json;
@@ -61,9 +62,10 @@ protected:
     }
 
     engine::TempFolder folder;
-    int64_t now = 1'800'000'000;
+    std::atomic<int64_t> now = 1'800'000'000;
     Routes routes{{.data_folder = folder / "data", .content_folder = folder / "content"},
-                  [](const Request&) { return "http://lan"; }};
+                  [](const Request&) { return "http://lan"; },
+                  [this] { return now.load(); }};
 };
 
 TEST_F(RoutesTest, ALinkIsConfirmedByItsButtonOnceAndCollectedOnce) {
@@ -173,6 +175,26 @@ TEST_F(RoutesTest, APhoneCodeLastsFiveTriesAndFiveMinutes) {
     const std::string code = SendCode(kPhone);
     now += 300;
     EXPECT_EQ(TryCode(kPhone, code).status, kUnauthorized);
+}
+
+TEST_F(RoutesTest, TheOutboxDropsACodeWithinASecondOfItsExpiryUnasked) {
+    const std::string first = SendCode(kPhone);
+    now += 100;
+    const std::string second = SendCode("13900000000");
+    const auto outbox_after = [&](int64_t seconds) {
+        now += seconds;
+        // The clock has moved at once, and a second passes before the list is looked at again.
+        const auto start = std::chrono::steady_clock::now();
+        std::string outbox = ReadFile(folder / "data/outbox.txt");
+        while (outbox.find(kPhone) != outbox.npos && std::chrono::steady_clock::now() - start < 1500ms) {
+            std::this_thread::sleep_for(10ms);
+            outbox = ReadFile(folder / "data/outbox.txt");
+        }
+        return outbox;
+    };
+    EXPECT_EQ(outbox_after(199), fmt::format("{} {}\n13900000000 {}\n", kPhone, first, second));
+    EXPECT_EQ(outbox_after(1), fmt::format("13900000000 {}\n", second));
+    EXPECT_EQ(TryCode(kPhone, first).status, kUnauthorized);
 }
 
 TEST_F(RoutesTest, AnAccountReachesOnlyItsOwnData) {

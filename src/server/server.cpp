@@ -1,5 +1,6 @@
 #include "server/server.h"
 
+#include <ctime>
 #include <mutex>
 #include <optional>
 
@@ -27,11 +28,13 @@ bool IsContentFile(const Request& request) { return !request.post && request.pat
 struct Server::Parts {
     explicit Parts(const ServerOptions& options)
         : secure(!options.cert_file.empty()),
-          routes(options,
-                 [this](const Request& request) {
-                     return secure ? PhoneOrigin(request.origin, "https", listener.Port(), engine::OwnAddresses())
-                                   : OpenLanPage();
-                 }),
+          routes(
+              options,
+              [this](const Request& request) {
+                  return secure ? PhoneOrigin(request.origin, "https", listener.Port(), engine::OwnAddresses())
+                                : OpenLanPage();
+              },
+              [] { return std::time(nullptr); }),
           listener(
               {secure ? kAllAddresses : kLoopback, options.port, options.cert_file, options.key_file}, {},
               [this](const Request& request) { return routes.Answer(request); }, IsContentFile) {}

@@ -3,9 +3,22 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <vector>
 
 namespace littlesums::server {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kBlank = " \t";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlank), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlank) + 1);
+}
+
+/// Whether `text` is `lower`, given in lower case, whatever the case of `text`.
+bool CaseFreeEqual(std::string_view text, std::string_view lower) {
+    return std::ranges::equal(text, lower, {}, [](unsigned char letter) { return std::tolower(letter); });
+}
+
+}  // namespace
 
 std::string PathOf(std::string_view target) {
     target = target.substr(0, target.find('?'));
@@ -25,8 +38,11 @@ std::string PathOf(std::string_view target) {
 }
 
 std::optional<std::optional<ByteRange>> ParseRange(std::string_view header) {
-    if (!header.starts_with("bytes=")) return {};
-    header.remove_prefix(6);
+    // A range in a unit that is not known is ignored, as if none had been asked for.
+    const size_t equals = header.find('=');
+    if (!CaseFreeEqual(header.substr(0, equals), "bytes")) return std::optional<ByteRange>();
+    if (equals == header.npos) return {};
+    header.remove_prefix(equals + 1);
     std::vector<ByteRange> ranges;
     for (;;) {
         const size_t comma = header.find(',');
@@ -51,11 +67,19 @@ std::optional<std::optional<ByteRange>> ParseRange(std::string_view header) {
 }
 
 bool IsMediaType(std::string_view content_type, std::string_view type) {
-    constexpr std::string_view kBlank = " \t";
-    content_type = content_type.substr(0, content_type.find(';'));
-    content_type.remove_prefix(std::min(content_type.find_first_not_of(kBlank), content_type.size()));
-    content_type = content_type.substr(0, content_type.find_last_not_of(kBlank) + 1);
-    return std::ranges::equal(content_type, type, {}, [](unsigned char letter) { return std::tolower(letter); });
+    return CaseFreeEqual(Trimmed(content_type.substr(0, content_type.find(';'))), type);
+}
+
+std::vector<std::string> CodingsOf(std::string_view content_encoding) {
+    std::vector<std::string> codings;
+    for (;;) {
+        const size_t comma = content_encoding.find(',');
+        std::string coding(Trimmed(content_encoding.substr(0, comma)));
+        std::ranges::transform(coding, coding.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        if (!coding.empty() && coding != "identity") codings.push_back(std::move(coding));
+        if (comma == content_encoding.npos) return codings;
+        content_encoding.remove_prefix(comma + 1);
+    }
 }
 
 }  // namespace littlesums::server

@@ -32,17 +32,23 @@ std::string Shown(const std::optional<std::optional<ByteRange>>& range) {
     return number((*range)->first) + "-" + number((*range)->last);
 }
 
-TEST(ParseRange, TakesOneRangeGivesTheWholeFileForSeveralAndRefusesTheRest) {
+TEST(ParseRange, TakesOneRangeGivesTheWholeFileForSeveralOrAnotherUnitAndRefusesTheRest) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"bytes=5-9", "5-9"},
+        {"Bytes=5-9", "5-9"},
+        {"BYTES=-9", "-9"},
         {"bytes=5-", "5-"},
         {"bytes=-9", "-9"},
         {"bytes=0-0", "0-0"},
         {"bytes=9223372036854775807-", "9223372036854775807-"},
         {"bytes=1-2, 4-5", "whole"},
         {"bytes=1-2,\t4-", "whole"},
-        {"", "malformed"},
+        {"items=1-2", "whole"},
+        {"bytesx=1-2", "whole"},
+        {"", "whole"},
+        {"bytes", "malformed"},
         {"bytes=", "malformed"},
+        {"Bytes=9-5", "malformed"},
         {"bytes=-", "malformed"},
         {"bytes=5", "malformed"},
         {"bytes=9-5", "malformed"},
@@ -55,7 +61,6 @@ TEST(ParseRange, TakesOneRangeGivesTheWholeFileForSeveralAndRefusesTheRest) {
         {"bytes=9223372036854775808-", "malformed"},
         {"bytes=1-2,", "malformed"},
         {"bytes=1-2,x", "malformed"},
-        {"items=1-2", "malformed"},
     };
     for (const auto& [header, range] : cases) EXPECT_EQ(Shown(ParseRange(header)), range) << header;
 }
@@ -73,6 +78,22 @@ TEST(IsMediaType, ComparesTheTypeWhateverItsCaseAndParameters) {
     };
     for (const auto& [content_type, is] : cases)
         EXPECT_EQ(IsMediaType(content_type, "multipart/form-data"), is) << content_type;
+}
+
+TEST(CodingsOf, ListsEachCodingInLowerCaseWithoutIdentity) {
+    const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+        {"gzip", {"gzip"}},
+        {"GZip", {"gzip"}},
+        {"gzip, br", {"gzip", "br"}},
+        {" deflate ,\tgzip", {"deflate", "gzip"}},
+        {"gzip, gzip", {"gzip", "gzip"}},
+        {"identity, br", {"br"}},
+        {"Identity", {}},
+        {", ,", {}},
+        {"", {}},
+    };
+    for (const auto& [content_encoding, codings] : cases)
+        EXPECT_EQ(CodingsOf(content_encoding), codings) << content_encoding;
 }
 
 }  // namespace
