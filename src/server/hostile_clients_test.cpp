@@ -33,6 +33,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using nlohmann::json;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 int PortOf(const std::string& url) { return std::stoi(url.substr(url.rfind(':') + 1)); }
@@ -561,6 +562,98 @@ TEST_F(HostileClientsTest, AFloodFromOneDeviceLeavesAnotherDevicesRequestsAlone)
     flooding = false;
     flood.join();
     EXPECT_EQ(answered, 20);
+}
+
+/// Which of `devices` the server has closed, by their order of opening.
+std::vector<int> Closed(std::vector<Device>& devices) {
+    std::this_thread::sleep_for(200ms);  // Until those that made way are closed.
+    std::vector<int> closed;
+    for (int i = 0; i < std::ssize(devices); ++i) {
+        if (devices[i].Ended()) closed.push_back(i);
+    }
+    return closed;
+}
+
+TEST_F(HostileClientsTest, TheConnectionThatHasWaitedLongestMakesWay) {
+    {
+        // One device opens two more than it may keep: its own first two make way.
+        const Server server(options);
+        std::vector<Device> own;
+        for (int i = 0; i < 34; ++i) own.emplace_back("127.0.0.2", PortOf(server.Url()));
+        EXPECT_THAT(Closed(own), ElementsAre(0, 1));
+    }
+    {
+        // Twenty devices open eight more than the server keeps waiting for a request, none more than it may keep.
+        const Server server(options);
+        std::vector<Device> all;
+        for (int i = 0; i < 20 * 26; ++i) all.emplace_back(fmt::format("127.0.3.{}", i % 20 + 1), PortOf(server.Url()));
+        EXPECT_THAT(Closed(all), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+    }
+}
+
+TEST_F(HostileClientsTest, ADownloadOutlivesTheIdleConnectionsOfItsAddress) {
+    const Server server(options);
+    const int port = PortOf(server.Url());
+    Device download("127.0.0.2", port);
+    download.Send("GET /content/OTTVideo/video.mp4 HTTP/1.1\r\nConnection: close\r\n\r\n");
+    size_t received = download.Receive(1s).size();
+    ASSERT_GT(received, 0u);
+    // With the download, one more than the address may keep: the first of those that wait makes way.
+    std::vector<Device> idle;
+    for (int i = 0; i < 32; ++i) idle.emplace_back("127.0.0.2", port);
+    EXPECT_THAT(Closed(idle), ElementsAre(0));
+    for (std::string more; !(more = download.Receive(1s, 1 << 20)).empty();) received += more.size();
+    EXPECT_GT(received, 64u << 20) << "the download was cut";
+}
+
+TEST_F(HostileClientsTest, AFamilyIsAnsweredWhileTwentyDevicesKeepTheirConnectionsOpen) {
+    const Server server(options);
+    const int port = PortOf(server.Url());
+    const auto ask = [&](const std::string& path, const json& body) {
+        Device tv("127.0.0.3", port);
+        tv.Send(Post(path, body));
+        return tv.ReceiveAll();
+    };
+    const std::string phone = "13800000001";
+    ask("/auth/demo1/send_verify_code", {{"phone", phone}});
+    const std::string code = engine::ReadFile(folder / "data/outbox.txt").substr(phone.size() + 1, 6);
+    const json login = json::parse(BodyOf(ask("/auth/demo1/login", {{"phone", phone}, {"verify_code", code}}), "200"));
+
+    // Each keeps 32 idle connections open, opening another as soon as one is closed: more than the server keeps
+    // waiting for a request, so that each new one pushes out another.
+    std::atomic<bool> crowding = true;
+    std::thread crowd([&] {
+        std::vector<std::optional<Device>> open(20 * 32);
+        const auto start = Clock::now();
+        for (int sweep = 0; crowding && sweep < 1'000'000 && Clock::now() - start < 60s; ++sweep) {
+            for (size_t i = 0; i < open.size(); ++i) {
+                if (open[i] && !open[i]->Ended()) continue;
+                try {
+                    open[i].emplace(fmt::format("127.0.3.{}", i % 20 + 1), port);
+                } catch (const engine::Error&) {
+                    open[i].reset();
+                }
+            }
+        }
+    });
+    std::this_thread::sleep_for(300ms);
+    int answered = 0;
+    for (int round = 0; round < 30; ++round) {
+        const std::string relogin =
+            ask("/ott/v1/login", {{"account_id", login["account_id"]}, {"token", login["token"]}});
+        if (!relogin.starts_with("HTTP/1.1 200")) continue;
+        const json key = {{"session_token", json::parse(BodyOf(relogin, "200"))["session_token"]},
+                          {"app_tag", "KAT1"},
+                          {"key", "stars"}};
+        json write = key;
+        write["data"] = fmt::format("round {}", round);
+        ++answered;
+        answered += ask("/ott/v1/set_key_data", write).starts_with("HTTP/1.1 200");
+        answered += ask("/ott/v1/get_key_data", key).ends_with("\r\n\r\n" + write["data"].get<std::string>());
+    }
+    crowding = false;
+    crowd.join();
+    EXPECT_EQ(answered, 90) << "of 30 logins by token, writes and reads";
 }
 
 TEST_F(HostileClientsTest, TheRoutesLearnWhichDeviceAsked) {

@@ -1,4 +1,6 @@
 // littlesums-server: runs the server until it is interrupted.
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 
@@ -18,7 +20,7 @@ int main(int argc, char** argv) try {
         .add_option("--content", options.content_folder,
                     "Folder of packed content: only the files that the TVs download are served")
         ->check(CLI::ExistingDirectory);
-    command.add_option("--cert", options.cert_file, "PEM certificate: serve HTTPS on all addresses");
+    command.add_option("--cert", options.cert_file, "PEM certificate: serve HTTPS on all IPv4 addresses");
     command.add_option("--key", options.key_file, "PEM key of the certificate");
     command.add_option("--content-url", options.content_url, "Address of a web server that hosts the content folder");
     int64_t keep_free_mib = options.keep_free >> 20;
@@ -38,7 +40,7 @@ int main(int argc, char** argv) try {
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
     const littlesums::Server server(options);
-    engine::Log::Info("Serving {} at {}", options.content_folder, server.Url());
+    engine::Log::Info("Serving {} at {}", options.content_folder, fmt::join(server.Urls(), ", "));
     int received = 0;
     sigwait(&stop_signals, &received);
     return 0;

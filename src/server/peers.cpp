@@ -64,7 +64,12 @@ Peers::Entry* Peers::Oldest(Matches matches) {
     Entry* oldest = nullptr;
     for (auto& [_, entry] : open_) {
         if (entry.cut || !matches(entry)) continue;
-        if (!oldest || std::tie(oldest->waiting, entry.since) > std::tie(entry.waiting, oldest->since)) oldest = &entry;
+        // A waiting connection before one that is answered, then the one that began to wait first; ties go to the
+        // one opened first.
+        if (!oldest || std::tuple(!entry.waiting, entry.since, entry.id) <
+                           std::tuple(!oldest->waiting, oldest->since, oldest->id)) {
+            oldest = &entry;
+        }
     }
     return oldest;
 }
@@ -103,7 +108,7 @@ bool Peers::Admit(uint64_t id, const std::shared_ptr<Connection>& connection, co
         ++address.entries;
         ++address.connections;
         ++connections_;
-        open_.emplace(id, Entry{connection, peer, &address, Clock::now()});
+        open_.emplace(id, Entry{connection, peer, &address, id, Clock::now()});
     }
     for (const auto& pushed : pushed_out) {
         if (pushed) pushed->Cut();

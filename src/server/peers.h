@@ -35,8 +35,8 @@ public:
     explicit Peers(const ConnectionLimits& limits) : limits_(limits) {}
 
     uint64_t NextId();
-    /// Takes in a new connection, pushing out, to make room, the oldest of its own address, or the oldest waiting of
-    /// all, or the oldest of the address with the most. False once stopped.
+    /// Takes in a new connection, pushing out, to make room, the one of its own address that has waited longest, or
+    /// of all the waiting ones, or of the address with the most. False once stopped.
     bool Admit(uint64_t id, const std::shared_ptr<Connection>& connection, const std::string& peer);
     /// Between requests and while one arrives, a connection waits; while it is answered, it does not.
     void SetWaiting(uint64_t id, bool waiting);
@@ -58,13 +58,15 @@ private:
         std::weak_ptr<Connection> connection;
         std::string peer;
         Address* address;
-        std::chrono::steady_clock::time_point since;
+        uint64_t id;                                  ///< In the order of opening.
+        std::chrono::steady_clock::time_point since;  ///< When it last began to wait.
         size_t held = 0;
         bool waiting = true, cut = false;
     };
     using Entries = std::unordered_map<uint64_t, Entry>;
 
-    /// The oldest entry that `matches`, the waiting before the others; none when none does.
+    /// Of the entries that `matches`, the one that has waited longest, the waiting before those being answered; none
+    /// when none does.
     template <class Matches>
     Entry* Oldest(Matches matches);
     /// Marks `entry` cut and gives its connection, to be cut once the lock is let go.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <ranges>
 
+#include "engine/assets/downloads.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/net/url.h"
@@ -113,10 +114,20 @@ Reply Routes::ContentFile(const Request& request) {
 
 Reply Routes::AssetInfo(const Request& request) { return DescribeAsset(JsonBody(request).Text("asset_path"), request); }
 
-/// The developer downloader names a file by its address on a development host; only the path counts.
+/// The developer downloader names a file by an address that ends in its asset path, on a development host or as
+/// the `url` of a record: "http://dev/ott/v2/sx05.ab", "https://tv:4430/content/ott/v2/sx05.ab".
 Reply Routes::DeveloperAssetInfo(const Request& request) {
     std::string path = JsonBody(request).Text("asset_path");
-    if (const size_t scheme = path.find("://"); scheme != path.npos) path.erase(0, path.find('/', scheme + 3) + 1);
+    if (const size_t scheme = path.find("://"); scheme != path.npos) {
+        path = engine::UrlDecode(std::string_view(path).substr(std::min(path.find('/', scheme + 3), path.size())));
+        // The longest end of it that names a download.
+        for (size_t slash = path.find('/'); slash != path.npos; slash = path.find('/', slash + 1)) {
+            if (engine::Downloads::IsDownload(std::string_view(path).substr(slash + 1))) {
+                path.erase(0, slash + 1);
+                break;
+            }
+        }
+    }
     return DescribeAsset(path, request);
 }
 

@@ -344,7 +344,14 @@ TEST_F(RoutesTest, ARecordFollowsItsFile) {
     const json record = {
         {"url", "http://tv/content/ott/v2/a%20b.ab"}, {"md5", "900150983cd24fb0d6963f7d28e17f72"}, {"size", 3}};
     EXPECT_EQ(Ask("/ott/v2/get_asset_info2", {{"asset_path", "ott/v2/a b.ab"}}), record);
-    EXPECT_EQ(Ask("/ott/v1/get_asset_info", {{"asset_path", "http://localhost:2015/ott/v2/a b.ab"}}), record);
+    // The developer downloader's address may be any that ends in the asset path, the record's own too.
+    for (const std::string& address : {std::string("http://localhost:2015/ott/v2/a b.ab"),
+                                       std::string("http://dev/x/ott/v2/a%20b.ab"), record["url"].get<std::string>()}) {
+        EXPECT_EQ(Ask("/ott/v1/get_asset_info", {{"asset_path", address}}), record) << address;
+    }
+    for (const char* address : {"http://dev/ott/v2/x/a%20b.ab", "http://dev/a%20b.ab", "http://dev"}) {
+        EXPECT_EQ(Post("/ott/v1/get_asset_info", {{"asset_path", address}}).status, kNotFound) << address;
+    }
 
     WriteFile(file, "xyz");
     fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(1));

@@ -70,4 +70,12 @@ Server::~Server() = default;
 
 std::string Server::Url() const { return parts_->listener.Url(kLoopback); }
 
+std::vector<std::string> Server::Urls() const {
+    if (!parts_->secure) return {Url()};
+    std::vector<std::string> urls;
+    for (const std::string& address : engine::OwnAddresses()) urls.push_back(parts_->listener.Url(address));
+    if (urls.empty()) urls.push_back(Url());
+    return urls;
+}
+
 }  // namespace littlesums

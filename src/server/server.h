@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace littlesums {
 
@@ -12,7 +13,7 @@ struct ServerOptions {
     int port = 0;                ///< 0 takes a free one.
     std::string data_folder;     ///< Accounts, stars, traces and the outbox. Made when missing.
     std::string content_folder;  ///< The content files, by asset path.
-    std::string cert_file;       ///< With `key_file`: HTTPS on all addresses. Without: plain HTTP on loopback.
+    std::string cert_file;       ///< With `key_file`: HTTPS on all IPv4 addresses. Without: plain HTTP on loopback.
     std::string key_file;
     std::string content_url;  ///< Where another web server hosts the content folder; empty to serve it here.
     /// Free space in bytes to keep on the data folder's disk for the families already there: past it, new accounts,
@@ -31,6 +32,9 @@ public:
 
     /// The address on this machine, without a closing slash: "http://127.0.0.1:4430".
     std::string Url() const;
+    /// Where it can be reached: that address alone without a certificate, and with one, each of this machine's IPv4
+    /// addresses as it has them now, those on a network first.
+    std::vector<std::string> Urls() const;
 
 private:
     struct Parts;

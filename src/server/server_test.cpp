@@ -85,6 +85,7 @@ TEST_F(ServerTest, TheLanGetsOnlyTheConfirmationPage) {
     const Qr qr = ShowQr(tv);
     // Another address of this machine, as a phone would use.
     EXPECT_FALSE(Client("127.0.0.2", PortOf(server.Url())).Get(qr.page));
+    EXPECT_EQ(server.Urls(), std::vector{server.Url()}) << "the log names where the TVs reach it";
     Client phone("127.0.0.2", PortOf(qr.link));
     EXPECT_THAT(phone.Get(qr.page)->body, HasSubstr("确认登录"));
     EXPECT_EQ(phone.Get("/content/ott/v2/digits.ab")->status, 404);
@@ -350,7 +351,7 @@ TEST_F(ServerTest, ManyBigRequestsAtOnceCannotFillTheMemory) {
     EXPECT_EQ(tv.Get("/content/ott/v2/digits.ab")->body, "0123456789");
 }
 
-TEST_F(ServerTest, ServesHttpsOnAllAddressesWithACertificate) {
+TEST_F(ServerTest, ServesHttpsOnEveryIpv4AddressWithACertificate) {
     options.cert_file = folder / "cert.pem";
     options.key_file = folder / "key.pem";
     EXPECT_THROW(Server{options}, engine::Error) << "the files do not exist yet";
@@ -365,6 +366,16 @@ TEST_F(ServerTest, ServesHttpsOnAllAddressesWithACertificate) {
     Client tv(origin);
     tv.set_ca_cert_path(options.cert_file);
     const auto addresses = engine::OwnAddresses();
+    // What the log names: each of the machine's addresses, and each answers.
+    ASSERT_EQ(server.Urls().size(), std::max<size_t>(addresses.size(), 1));
+    for (size_t i = 0; i < addresses.size(); ++i) {
+        const std::string url = server.Urls()[i];
+        EXPECT_EQ(url, fmt::format("https://{}:{}", addresses[i], PortOf(server.Url())));
+        Client client(url);
+        client.enable_server_certificate_verification(false);
+        const auto reply = client.Get("/content/ott/v2/digits.ab");
+        EXPECT_TRUE(reply && reply->body == "0123456789") << url;
+    }
     if (std::ranges::all_of(addresses, server::IsLoopback)) {
         EXPECT_EQ(tv.Post("/ott/v1/get_wxpublic_code")->status, 503) << "a code that no phone could use";
         return;
