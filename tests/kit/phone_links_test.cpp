@@ -265,8 +265,7 @@ const Case kCases[] = {
              ASSERT_EQ(phones.Do(fmt::format("tap {}", round))["state"], "sent") << round;
              if (round == 0) phones.Shot("before-reload");
              phones.Do("reload");
-             json page = phones.Until("sent|child");
-             EXPECT_EQ(page["state"], "sent") << round;
+             json page = phones.Until("child");
              if (round == 0) phones.Shot("after-reload");
              // While the round lasts, the tap is this page's own, and the other tab's is another phone's.
              if (round == 1) phones.Do("@1 reload");

@@ -54,9 +54,10 @@ const ownTaps = new Set(recallOwnTaps());
 /** Each load names its taps afresh, so that a tab copied with what it keeps never sends an id of the other's. */
 const pageName = Math.random().toString(36).slice(2, 10);
 let tapsSent = 0;
-/** The own taps whose verdict this load has shown: a reload shows its own taken tap once more, as sent. */
+/** The own taps whose verdict this load has shown. After a reload, the own taken tap keeps the mark of a sent tap. */
 const told = new Set();
-/** What the last tap came to: {state, text, button, game, round, taken, turn}, while the TV is still as it was then. */
+/** What the last tap came to: {state, text, button, game, round, taken, turn}, while the TV is still as it was then;
+ * `recalled` for a tap of an earlier load, which shows only its mark. */
 let outcome = null;
 const nameLists = new Map();
 
@@ -165,14 +166,15 @@ function theirPick() {
     return takenHere(false)?.button ?? null;
 }
 
-/** A tap of this page's that the TV took, and that this load has not yet said, as after a reload: it is sent. */
+/** A tap of this page's that the TV took, and that this load has not said, as after a reload: it keeps the mark of a
+ * sent tap for as long as a verdict would, and the status line says what the TV is doing. */
 function recallSent() {
     if (tapping || outcome) return;
     const own = takenHere(true);
     if (!own || told.has(own.tap.id)) return;
     told.add(own.tap.id);
     const { game, round, taken, turn } = tv;
-    outcome = { state: "sent", text: "", button: own.button, game, round, taken, turn, at: performance.now() };
+    outcome = { state: "sent", recalled: true, text: "", button: own.button, game, round, taken, turn };
 }
 
 const NOT_USED = "电视没用这一下";
@@ -317,7 +319,7 @@ function verdict() {
         const next = own === "turn" ? "轮到你啦，再点一个吧！" : message("child");
         return [tv.right ? "right" : "wrong", `${message(tv.right ? "right" : "wrong")}\n${next}`];
     }
-    if (outcome) return [outcome.state, outcome.text];
+    if (outcome && !outcome.recalled) return [outcome.state, outcome.text];
     return [own, ""];
 }
 

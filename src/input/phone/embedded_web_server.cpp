@@ -255,7 +255,6 @@ EmbeddedWebServer::Raised EmbeddedWebServer::RaisePlain(const std::string& devic
     TapFate tap = TapOf(ops, "", round_);
     const Raised raised = RaiseTap(ops);
     if (raised == Raised::Taken) {
-        // No page can ask after it, but every page marks the pick that the game took.
         tap.fate = "taken";
         KeepTaken(device, {.fate = tap, .order = ++taps_heard_});
     }
