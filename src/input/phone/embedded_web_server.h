@@ -62,7 +62,8 @@ struct TvState {
     std::string page, choices;
     /// Oldest first: the fates of the last taps with ids from the device that asks, and those of its taps that the game
     /// took and are kept apart; and the taps that the game took from other devices, without their ids. A taken tap that
-    /// named no id, a plain push among them, is there too, with its op and round.
+    /// named no id, a plain push among them, is there too, with its op and round, when the game took it as it came or
+    /// as the pause ended.
     std::vector<TapFate> taps;
     /// Not sent: the game keeps plain pushes back for later, as while the child decides whether to leave. A tap that
     /// hears its fate is then not raised at all, so that one called not used is never taken afterwards.
