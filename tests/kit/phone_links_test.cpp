@@ -248,6 +248,59 @@ const Case kCases[] = {
                  << tap << ": the page said sent for a tap that the TV did not take";
          }
      }},
+    {"AfterAReloadThePagesOwnTapIsItsOwnAndAnotherDevicesIsAnotherPhones",
+     [] {
+         // Phone 0 and phone 1 are two tabs of one phone, on 127.0.0.2 through the link; phone 2 and the test's own
+         // requests come from another device.
+         Family family("bin_lids", 87);
+         family.phone.Do("from 127.0.0.2");
+         ASSERT_NO_FATAL_FAILURE(family.PairTwo());
+         Player& child = family.child;
+         Browser& phones = family.phone;
+         const auto theirs = [](const json& page) {
+             return static_cast<int>(std::ranges::count_if(page["buttons"], [](const json& b) { return b["theirs"]; }));
+         };
+         for (int round = 0; round < 3; ++round) {
+             phones.Until("turn");
+             ASSERT_EQ(phones.Do(fmt::format("tap {}", round))["state"], "sent") << round;
+             if (round == 0) phones.Shot("before-reload");
+             phones.Do("reload");
+             json page = phones.Until("child");
+             if (round == 0) phones.Shot("after-reload");
+             // While the round lasts, the tap is this page's own, and the other tab's is another phone's.
+             if (round == 1) phones.Do("@1 reload");
+             bool wrong = false;
+             for (int look = 0; look < 6 && !wrong; ++look, page = phones.Do("wait 300")) {
+                 wrong = theirs(page) > 0 || page["buttons"][round]["picked"] != true;
+             }
+             EXPECT_FALSE(wrong) << round << ": the own tap is not marked as sent, or a pick as another phone's: "
+                                 << page.dump();
+             const json other_tab = phones.Do("@1 until child");
+             EXPECT_TRUE(other_tab["buttons"][round]["theirs"]) << round << ": " << other_tab.dump();
+             EXPECT_EQ(Picked(other_tab), 0) << round;
+             ASSERT_NO_FATAL_FAILURE(AnswerUntilTheParentsTurn(child));
+         }
+         // Another device's taps: a plain push, and a tap of its page.
+         const auto marked_within = [&](int index, const std::string& by) {
+             const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+             for (json page = phones.Do("look"); std::chrono::steady_clock::now() < until;
+                  page = phones.Do("wait 100")) {
+                 if (page["buttons"][index]["theirs"] == true && Picked(page) == 0) return;
+             }
+             ADD_FAILURE() << by << " is not marked another phone's within 3 s: " << phones.Do("look").dump();
+         };
+         phones.Until("turn");
+         child.phone.Request("push?op=" + AnOfferedOp(child));
+         ASSERT_EQ(Tv(child)["taken"], 4);
+         marked_within(0, "a plain push");
+         phones.Shot("plain-push-theirs");
+         ASSERT_NO_FATAL_FAILURE(AnswerUntilTheParentsTurn(child));
+         phones.Until("turn");
+         phones.Do("@2 open " + child.app.Phone().value());
+         phones.Do("@2 until turn");
+         ASSERT_EQ(phones.Do("@2 tap 1")["state"], "sent");
+         marked_within(1, "the other device's tap");
+     }},
     {"AFloodFromAnotherDevicePushesOutNoFateOfThePages",
      [] {
          // The answer to the page's tap is lost, and before the page can ask after it another device floods the TV

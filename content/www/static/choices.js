@@ -26,6 +26,9 @@ const LONGEST_OP = 64;
 const CHOICE_PAGES = ["simple.html", "buttons.html"];
 // The title says what the parent chooses.
 const TITLES = { pad: "选个数字", other: "一起玩" };
+// Where the tab keeps the ids of this page's taps over a reload, and how many: as many as the TV may still name.
+const OWN_TAPS = "ownTaps";
+const OWN_TAPS_KEPT = 64;
 
 const board = document.getElementById("choices");
 const title = document.querySelector("h1");
@@ -45,12 +48,41 @@ let shownRound = null;
 let tv = null;
 /** The tap under way: {button, game, round, taken, resending}. One at a time. */
 let tapping = null;
-/** The ids of this page's own taps: of all the taps that the TV names, only these are this page's. */
-const ownTaps = new Set();
+/** The ids of this page's own taps: of all the taps that the TV names, only these are this page's. The tab keeps them
+ * over a reload, and another tab, of this phone or another, has its own. */
+const ownTaps = new Set(recallOwnTaps());
+/** Each load names its taps afresh, so that a tab copied with what it keeps never sends an id of the other's. */
 const pageName = Math.random().toString(36).slice(2, 10);
-/** What the last tap came to: {state, text, button, game, round, taken, turn}, while the TV is still as it was then. */
+let tapsSent = 0;
+/** The own taps whose verdict this load has shown. After a reload, the own taken tap keeps the mark of a sent tap. */
+const told = new Set();
+/** What the last tap came to: {state, text, button, game, round, taken, turn}, while the TV is still as it was then;
+ * `recalled` for a tap of an earlier load, which shows only its mark. */
 let outcome = null;
 const nameLists = new Map();
+
+function recallOwnTaps() {
+    try {
+        const ids = JSON.parse(sessionStorage.getItem(OWN_TAPS));
+        return Array.isArray(ids) ? ids.filter((id) => typeof id === "string") : [];
+    } catch {
+        // A browser that keeps nothing for the tab: the page knows its taps until it is loaded again.
+        return [];
+    }
+}
+
+function rememberOwnTap(id) {
+    ownTaps.add(id);
+    for (const oldest of ownTaps) {
+        if (ownTaps.size <= OWN_TAPS_KEPT) break;
+        ownTaps.delete(oldest);
+    }
+    try {
+        sessionStorage.setItem(OWN_TAPS, JSON.stringify([...ownTaps]));
+    } catch {
+        // Kept in memory alone.
+    }
+}
 
 /** The text as {style, buttons}, or null when it holds no choices. */
 function readChoices(text) {
@@ -121,11 +153,28 @@ function mark(picked, theirs = null) {
     }
 }
 
+/** The last tap that the TV took in the round that shows, of this page's own or of another phone's, and its button. */
+function takenHere(own) {
+    if (!Array.isArray(tv?.taps) || tv.round !== shownRound || !CHOICE_PAGES.includes(tv.page)) return null;
+    const tap = tv.taps.findLast((t) => t.fate === "taken" && t.round === tv.round && ownTaps.has(t.id) === own);
+    const button = tap && [...board.children].find((b) => b.dataset.op === tap.op);
+    return button ? { tap, button } : null;
+}
+
 /** What the TV took in the round that shows from another phone: its button, or null. */
 function theirPick() {
-    if (!Array.isArray(tv?.taps) || tv.round !== shownRound || !CHOICE_PAGES.includes(tv.page)) return null;
-    const taken = tv.taps.findLast((t) => t.fate === "taken" && t.round === tv.round && !ownTaps.has(t.id));
-    return taken ? ([...board.children].find((button) => button.dataset.op === taken.op) ?? null) : null;
+    return takenHere(false)?.button ?? null;
+}
+
+/** A tap of this page's that the TV took, and that this load has not said, as after a reload: it keeps the mark of a
+ * sent tap for as long as a verdict would, and the status line says what the TV is doing. */
+function recallSent() {
+    if (tapping || outcome) return;
+    const own = takenHere(true);
+    if (!own || told.has(own.tap.id)) return;
+    told.add(own.tap.id);
+    const { game, round, taken, turn } = tv;
+    outcome = { state: "sent", recalled: true, text: "", button: own.button, game, round, taken, turn };
 }
 
 const NOT_USED = "电视没用这一下";
@@ -169,6 +218,7 @@ function learn(next) {
     tv = next;
     if (!CHOICE_PAGES.includes(tv.page)) return;
     showChoices(tv.choices, tv.round);
+    recallSent();
 }
 
 /** Whether a fate that the TV names is that of the tap sent: the same id, op and round. The TV leaves out an op too
@@ -181,8 +231,9 @@ function isFateOf(fate, sent) {
 /** Sends a tap until the TV names its fate: the same id each time, so that the TV takes it once however many copies
  * arrive. {pushed, fate}, with no fate where the TV does not name one. */
 async function sendUntilNamed(op, round) {
-    const sent = { id: `${pageName}${ownTaps.size + 1}`, op: String(op), round };
-    ownTaps.add(sent.id);
+    const sent = { id: `${pageName}${++tapsSent}`, op: String(op), round };
+    rememberOwnTap(sent.id);
+    told.add(sent.id);
     for (;;) {
         const { pushed, fate } = await sendTap(op, round, sent.id);
         if (isFateOf(fate, sent)) return { pushed, fate };
@@ -268,7 +319,7 @@ function verdict() {
         const next = own === "turn" ? "轮到你啦，再点一个吧！" : message("child");
         return [tv.right ? "right" : "wrong", `${message(tv.right ? "right" : "wrong")}\n${next}`];
     }
-    if (outcome) return [outcome.state, outcome.text];
+    if (outcome && !outcome.recalled) return [outcome.state, outcome.text];
     return [own, ""];
 }
 

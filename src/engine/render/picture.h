@@ -1,4 +1,5 @@
-// Picture: something an Image can show. It is decoded only when it is drawn, and freed with its last holder.
+// Picture: something an Image can show, freed with its last holder. A PNG keeps its file and is decoded when its pixels
+// are asked for, as it first shows; a JPEG is decoded as it is read, and keeps its pixels.
 #pragma once
 
 #include <memory>

@@ -88,6 +88,26 @@ std::optional<int> RoundIn(const std::string& text) {
     return round;
 }
 
+/// The ops of a push, unescaped.
+std::vector<std::string> OpsIn(const std::string& target) {
+    std::vector<std::string> ops;
+    for (const std::string& op : QueryValues(target, "op")) ops.push_back(UrlDecode(op));
+    return ops;
+}
+
+std::string JoinedOps(const std::vector<std::string>& ops) {
+    std::string joined;
+    for (const std::string& op : ops) joined += (joined.empty() ? "" : " ") + op;
+    return joined;
+}
+
+/// A tap as its fate names it. What is kept for every page to hear stays small, whatever a page sends.
+TapFate TapOf(const std::vector<std::string>& ops, std::string id, int round) {
+    TapFate tap{.id = id.size() > kLongestId ? "" : std::move(id), .round = round, .op = JoinedOps(ops)};
+    if (tap.op.size() > kLongestOp) tap.op.clear();
+    return tap;
+}
+
 }  // namespace
 
 void EmbeddedWebServer::pushEvent(std::string evt) {
@@ -195,43 +215,58 @@ void EmbeddedWebServer::TakePush(HttpExchange& exchange) {
     if (_simple_handler.HasListeners() && Time::SceneHeld()) {
         // Behind the pause panel the game stands still: a push that names no round waits for it to go on, first come
         // first kept, as it waits while the child decides whether to leave.
-        std::vector<std::string> ops;
-        for (const std::string& op : QueryValues(target, "op")) ops.push_back(UrlDecode(op));
-        if (!ops.empty() && held_.size() < kPushesHeld) held_.push_back(std::move(ops));
+        std::vector<std::string> ops = OpsIn(target);
+        if (!ops.empty() && held_.size() < kPushesHeld) held_.push_back({exchange.Device(), std::move(ops)});
         return exchange.Respond(200);
     }
-    const FaultWatch listeners;
     if (_simple_handler.HasListeners()) {
-        for (const std::string& op : QueryValues(exchange.Target(), "op")) _simple_handler.Raise(UrlDecode(op));
-    } else if (_complex_handler.HasListeners()) {
-        _complex_handler.Raise(&exchange);
-    } else {
-        return exchange.Respond(500);
+        return exchange.Respond(RaisePlain(exchange.Device(), OpsIn(target)) == Raised::Failed ? 500 : 200);
     }
+    if (!_complex_handler.HasListeners()) return exchange.Respond(500);
+    const FaultWatch listeners;
+    _complex_handler.Raise(&exchange);
     exchange.Respond(listeners.SawFault() ? 500 : 200);
 }
 
 void EmbeddedWebServer::PassOnHeld() {
-    for (const std::vector<std::string>& ops : std::exchange(held_, {})) {
-        for (const std::string& op : ops) {
-            _simple_handler.Raise(op);
-            // A listener may have ended the scene, and this server with it.
-            if (!Alive() || !_http_listener) return;
-        }
+    for (const HeldPush& push : std::exchange(held_, {})) {
+        if (RaisePlain(push.device, push.ops) == Raised::Gone) return;
     }
+}
+
+EmbeddedWebServer::Raised EmbeddedWebServer::RaiseTap(const std::vector<std::string>& ops) {
+    TvState before, after;
+    _tv_state(before);
+    const FaultWatch listeners;
+    for (const std::string& op : ops) {
+        _simple_handler.Raise(op);
+        // A listener may have ended the scene, and this server with it.
+        if (!Alive() || !_http_listener) return listeners.SawFault() ? Raised::Failed : Raised::Gone;
+    }
+    if (listeners.SawFault()) return Raised::Failed;
+    _tv_state(after);
+    // Where the game does not say what it does, a tap that arrived is taken as far as anyone can tell.
+    return after.taken > before.taken || after.turn.empty() ? Raised::Taken : Raised::NotTaken;
+}
+
+EmbeddedWebServer::Raised EmbeddedWebServer::RaisePlain(const std::string& device,
+                                                        const std::vector<std::string>& ops) {
+    // It was made on the choices on offer when it came, or, held, on those still on offer.
+    TapFate tap = TapOf(ops, "", round_);
+    const Raised raised = RaiseTap(ops);
+    if (raised == Raised::Taken) {
+        tap.fate = "taken";
+        KeepTaken(device, {.fate = tap, .order = ++taps_heard_});
+    }
+    return raised;
 }
 
 void EmbeddedWebServer::TakeTap(HttpExchange& exchange) {
     const std::vector<std::string> ids = QueryValues(exchange.Target(), "id"),
-                                   rounds = QueryValues(exchange.Target(), "round"),
-                                   ops = QueryValues(exchange.Target(), "op");
-    TapFate tap{.id = ids.empty() ? "" : ids.front(), .round = round_};
-    // What is kept for every page to hear stays small, whatever a page sends.
-    if (tap.id.size() > kLongestId) tap.id.clear();
-    for (const std::string& op : ops) tap.op += (tap.op.empty() ? "" : " ") + UrlDecode(op);
+                                   rounds = QueryValues(exchange.Target(), "round"), ops = OpsIn(exchange.Target());
+    TapFate tap = TapOf(ops, ids.empty() ? "" : ids.front(), round_);
     // What a copy repeats, however long: the op, and the round or that it named none.
-    const size_t sent = std::hash<std::string>{}(tap.op + (rounds.empty() ? "\n" : "\n=" + rounds.front()));
-    if (tap.op.size() > kLongestOp) tap.op.clear();
+    const size_t sent = std::hash<std::string>{}(JoinedOps(ops) + (rounds.empty() ? "\n" : "\n=" + rounds.front()));
     // A page sends a tap again until it hears of it; the first answer holds for every copy. A copy comes from the
     // same device with the same id, op and round: the same id with anything else is another tap.
     const std::string& device = exchange.Device();
@@ -258,21 +293,16 @@ void EmbeddedWebServer::TakeTap(HttpExchange& exchange) {
         // Behind the pause panel the game stands still, and a tap taken there would move it on unseen.
         tap.fate = "paused";
     } else {
-        TvState before, after;
+        TvState before;
         _tv_state(before);
         // A tap that the game would keep back for later is not used: its page is told so, and it stays untaken.
         if (before.holds_taps) {
             tap.fate = "turn";
         } else {
-            const FaultWatch listeners;
-            for (const std::string& op : ops) _simple_handler.Raise(UrlDecode(op));
-            if (listeners.SawFault()) return exchange.Respond(500);
-            // A listener may have ended the scene, and this server with it.
-            if (!Alive()) return exchange.Respond(200);
-            _tv_state(after);
-            // Where the game does not say what it does, a tap that arrived is taken as far as anyone can tell.
-            const bool taken = after.taken > before.taken || after.turn.empty();
-            tap.fate = taken ? "taken" : "turn";
+            const Raised raised = RaiseTap(ops);
+            if (raised == Raised::Failed) return exchange.Respond(500);
+            if (raised == Raised::Gone) return exchange.Respond(200);
+            tap.fate = raised == Raised::Taken ? "taken" : "turn";
         }
     }
     if (!tap.id.empty()) {
@@ -281,6 +311,9 @@ void EmbeddedWebServer::TakeTap(HttpExchange& exchange) {
         own.fates.push_back({.fate = tap, .sent = sent, .order = taps_heard_});
         if (own.fates.size() > kFatesKept) own.fates.pop_front();
         if (tap.fate == "taken") KeepTaken(device, own.fates.back());
+    } else if (tap.fate == "taken") {
+        // No page can ask after it, but every page marks the pick that the game took.
+        KeepTaken(device, {.fate = tap, .sent = sent, .order = ++taps_heard_});
     }
     exchange.Respond(200, json::JsonMapper::ToJson(tap), "application/json");
 }

@@ -61,7 +61,9 @@ struct TvState {
     /// The page that "/" sends now, and the text last pushed to it: its choices, or its sheet.
     std::string page, choices;
     /// Oldest first: the fates of the last taps with ids from the device that asks, and those of its taps that the game
-    /// took and are kept apart; and the taps that the game took from other devices, without their ids.
+    /// took and are kept apart; and the taps that the game took from other devices, without their ids. A taken tap that
+    /// named no id, a plain push among them, is there too, with its op and round, when the game took it as it came or
+    /// as the pause ended.
     std::vector<TapFate> taps;
     /// Not sent: the game keeps plain pushes back for later, as while the child decides whether to leave. A tap that
     /// hears its fate is then not raised at all, so that one called not used is never taken afterwards.
@@ -130,6 +132,13 @@ private:
     void TakePush(engine::HttpExchange& exchange);
     /// Raises the plain pushes that came while the scene was held.
     void PassOnHeld();
+    /// What raising a tap's ops came to.
+    enum class Raised { Taken, NotTaken, Failed, Gone };
+    /// Taken when the game's count of taken taps grew with it, or where the game does not say; Gone when a listener
+    /// ended the scene, and the rest of the ops were not raised.
+    Raised RaiseTap(const std::vector<std::string>& ops);
+    /// A push that names neither its round nor an id; one that the game takes is kept among the taken taps.
+    Raised RaisePlain(const std::string& device, const std::vector<std::string>& ops);
     /// A tap that names its round or its id: taken at most once, and only in its round.
     void TakeTap(engine::HttpExchange& exchange);
     void Queue(std::string evt);
@@ -170,9 +179,13 @@ private:
     /// Oldest first.
     std::deque<TakenTap> taken_;
     uint64_t taps_heard_ = 0;
-    /// The ops of each plain push that came while the scene was held, to be raised when it goes on, unless the choices
-    /// have changed meanwhile.
-    std::vector<std::vector<std::string>> held_;
+    /// A plain push that came while the scene was held, to be raised when it goes on, unless the choices have changed
+    /// meanwhile.
+    struct HeldPush {
+        std::string device;
+        std::vector<std::string> ops;
+    };
+    std::vector<HeldPush> held_;
 };
 
 }  // namespace input

@@ -542,6 +542,36 @@ TEST_F(PhoneServerTest, APlainPushUnderThePausePanelWaitsForTheGameToGoOn) {
     EXPECT_EQ(taken, 1);
 }
 
+TEST_F(PhoneServerTest, ATakenTapThatNamesNoIdIsNamedToEveryDeviceByItsOpAndRound) {
+    PlayAGame();
+    const auto said_to = [&](int device) {
+        std::vector<std::string> said;
+        for (const TapFate& tap : json::JsonMapper::ToObject<TvState>(AskFrom(device, "/state").body).taps) {
+            said.push_back(fmt::format("{}:{}:{}:{}", tap.id, tap.round, tap.op, tap.fate));
+        }
+        return said;
+    };
+    // A plain push in the parent's turn, and one in the child's, which the game does not take.
+    server->pushEvent("[1,2]");
+    AskFrom(2, "/push?op=2");
+    AskFrom(3, "/push?op=1");
+    // One held behind the pause panel, and taken when the game goes on.
+    turn = "parent";
+    server->pushEvent("[3,4]");
+    World::Get().Hold(true);
+    AskFrom(3, "/push?op=4");
+    World::Get().Hold(false);
+    RunFrames(2);
+    // A tap that names its round alone.
+    turn = "parent";
+    server->pushEvent("[5,6]");
+    AskFrom(2, "/push?op=5&round=3");
+    EXPECT_EQ(TakeNotes(), "2 1 4 5");
+    for (const int device : {1, 2, 3}) {
+        EXPECT_THAT(said_to(device), testing::ElementsAre(":1:2:taken", ":2:4:taken", ":3:5:taken")) << device;
+    }
+}
+
 TEST_F(PhoneServerTest, ATapUnderThePausePanelIsNotTaken) {
     PlayAGame();
     server->pushEvent("[1,2]");
