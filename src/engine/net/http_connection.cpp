@@ -252,6 +252,9 @@ void ServeConnection(int socket, const Answer& answer) {
         if (!reply.allow.empty()) response.set_header("Allow", reply.allow);
         return httplib::Server::HandlerResponse::Handled;
     });
+    // The library offers ranges in its answer to every HEAD, though none of our answers is ever a part of one.
+    protocol.set_post_routing_handler(
+        [](const httplib::Request&, httplib::Response& response) { response.headers.erase("Accept-Ranges"); });
     bool closed = false;
     protocol.process_request(stream, /*close_connection=*/true, closed, nullptr);
 }

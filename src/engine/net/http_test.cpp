@@ -448,6 +448,29 @@ TEST(HttpListener, ARangeFieldChangesNoAnswer) {
     }
 }
 
+TEST(HttpListener, NoAnswerOffersRanges) {
+    // No answer is a part of one, whatever the method and the status, so none says that a part may be asked for.
+    const struct {
+        const char* method;
+        int status;
+    } cases[] = {{"HEAD", 200}, {"HEAD", 404}, {"HEAD", 405}, {"GET", 200}, {"GET", 404}, {"POST", 405}};
+    for (const auto [method, status] : cases) {
+        HttpListener listener(0);
+        const Descriptor peer = Connect(listener.Port());
+        Send(peer, fmt::format("{} /state HTTP/1.1\r\nRange: bytes=0-1\r\n\r\n", method));
+        HttpExchange exchange = NextExchange(listener);
+        if (status == 405) {
+            exchange.RefuseMethod("GET");
+        } else {
+            exchange.Respond(status, "whole");
+        }
+        std::string reply = ReadAll(peer);
+        EXPECT_THAT(reply, StartsWith(fmt::format("HTTP/1.1 {} ", status))) << method;
+        std::ranges::transform(reply, reply.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_THAT(reply, Not(HasSubstr("accept-ranges"))) << method << " " << status << ": " << reply;
+    }
+}
+
 TEST(HttpListener, AHeadBeyondWhatABrowserSendsIsRefusedUnread) {
     const struct {
         size_t bytes, fields;
