@@ -97,14 +97,13 @@ public:
     /// Whether its request has come whole: it waits for its answer, or is being answered.
     bool IsWhole() const { return whole_; }
     in_addr_t Device() const { return device_; }
-    /// Whether an answer could still reach the peer, while its request is left: not once the connection has been cut.
-    /// Safe from any thread.
+    /// Whether an answer could still reach the peer, while its request is left: from what the socket shows now, and,
+    /// once the peer has stopped sending, from what it has said when its connection's thread asked. Safe from any
+    /// thread.
     detail::Hearing Hear() const {
         if (cut_) return detail::Hearing::kGone;
-        const std::lock_guard lock(hearing_mutex_);
-        const detail::Hearing hearing = hearing_ ? (*hearing_)() : detail::Hearing::kListening;
-        if (hearing == detail::Hearing::kAsked) asked_ = true;
-        return hearing;
+        const detail::Hearing seen = detail::Seen(*socket_);
+        return seen == detail::Hearing::kAsked && heard_ ? detail::Hearing::kListening : seen;
     }
 
     /// Reads no more; an answer under way may still go out.
@@ -122,44 +121,35 @@ public:
 private:
     detail::PeerReply Await(detail::PeerRequest request, const std::function<detail::Hearing()>& hearing) {
         whole_ = true;
-        {
-            const std::lock_guard lock(hearing_mutex_);
-            hearing_ = &hearing;
-        }
-        // Take asks too, while the request is left; the answer, which is written next, must know what has gone
-        // out ahead of it.
-        struct Unhear {
-            Connection& connection;
-            ~Unhear() {
-                const std::lock_guard lock(connection.hearing_mutex_);
-                connection.hearing_ = nullptr;
-            }
-        } unhear{*this};
-        if (Hear() == detail::Hearing::kGone) return {.status = 503};
+        if (Listen(hearing) == detail::Hearing::kGone) return {.status = 503};
         std::optional<std::future<detail::PeerReply>> reply = desk_.Leave(*this, std::move(request));
         if (!reply) return {.status = 503};
         while (reply->wait_for(10ms) != std::future_status::ready) {
-            const detail::Hearing now = Hear();
-            if (now == detail::Hearing::kGone) {
+            if (Listen(hearing) == detail::Hearing::kGone) {
                 desk_.Withdraw(*this);
                 return {.status = 503};
             }
-            // Take may have passed it over while the peer had yet to say, whoever asked it.
-            if (now == detail::Hearing::kListening && asked_.exchange(false)) desk_.Release(*this);
         }
         return reply->get();
+    }
+
+    /// Asks the peer whether it still listens, on this thread, which alone writes to it; once a peer that has stopped
+    /// sending has said that it does, its request may be taken.
+    detail::Hearing Listen(const std::function<detail::Hearing()>& hearing) {
+        // What the socket showed before asking: the peer had stopped sending when it answered.
+        const bool stopped = detail::Seen(*socket_) != detail::Hearing::kListening;
+        const detail::Hearing now = hearing();
+        if (now == detail::Hearing::kListening && stopped && !heard_.exchange(true)) desk_.Release(*this);
+        return now;
     }
 
     Descriptor socket_;
     const in_addr_t device_;
     Desk& desk_;
     std::atomic<bool> cut_ = false, finished_ = false, whole_ = false;
-    /// Whether the peer has been asked whether it listens, and has yet to be found to.
-    mutable std::atomic<bool> asked_ = false;
+    /// Once the peer has stopped sending: whether it has since said that it still listens.
+    std::atomic<bool> heard_ = false;
     std::chrono::steady_clock::time_point cut_off_at_;
-    /// While its request is left: how to ask whether the peer listens, which Take asks too.
-    mutable std::mutex hearing_mutex_;
-    const std::function<detail::Hearing()>* hearing_ = nullptr;
     std::future<void> served_;
 };
 

@@ -373,12 +373,15 @@ TEST(HttpListener, ConnectionsStillReadingTheirRequestMakeWayBeforeAnyWholeOne) 
 }
 
 TEST(HttpListener, ARequestIsHandedOutOnlyWhileItsDeviceListens) {
-    enum class End { kClose, kReset, kStopSending, kStopSendingAndAcknowledgeLate };
+    // kCloseOnceAsked: the device stops sending, is asked, and closes before it has acknowledged what it was asked
+    // with, as one does whose close is still on its way over the home network when the listener asks.
+    enum class End { kClose, kReset, kStopSending, kStopSendingAndAcknowledgeLate, kCloseOnceAsked };
     const struct {
         End end;
         std::chrono::milliseconds before_the_frame;
-    } cases[] = {{End::kClose, 0ms}, {End::kClose, 3ms},       {End::kReset, 0ms},
-                 {End::kReset, 3ms}, {End::kStopSending, 0ms}, {End::kStopSendingAndAcknowledgeLate, 0ms}};
+    } cases[] = {{End::kClose, 0ms},         {End::kClose, 3ms},       {End::kReset, 0ms},
+                 {End::kReset, 3ms},         {End::kStopSending, 0ms}, {End::kStopSendingAndAcknowledgeLate, 0ms},
+                 {End::kCloseOnceAsked, 0ms}};
     // Counts the listener's calls, a request left or one that may be taken now.
     static std::atomic<int> notices;
     HttpListener::OnRequest([] { ++notices; });
@@ -390,37 +393,52 @@ TEST(HttpListener, ARequestIsHandedOutOnlyWhileItsDeviceListens) {
     HttpListener::OnRequest(nullptr);
     for (const auto [end, before_the_frame] : cases) {
         const bool listens = end == End::kStopSending || end == End::kStopSendingAndAcknowledgeLate;
-        int handed_out = 0, answered = 0;
-        for (int i = 0; i < 10; ++i) {
+        int handed_out = 0, answered = 0, told = 0;
+        for (int i = 0; i < 50 && told < 10; ++i) {
             notices = 0;
             std::optional<Descriptor> peer = Connect(listener.Port());
             const int off = 0;
-            if (end == End::kStopSendingAndAcknowledgeLate) {
+            if (end == End::kStopSendingAndAcknowledgeLate || end == End::kCloseOnceAsked) {
                 setsockopt(**peer, IPPROTO_TCP, TCP_QUICKACK, &off, sizeof off);
             }
             Send(*peer, "GET /a HTTP/1.1\r\n\r\n");
             ASSERT_TRUE(await_notices(1));
-            if (listens) {
-                shutdown(**peer, SHUT_WR);
-            } else {
+            std::optional<HttpExchange> exchange;
+            bool tells = true;
+            if (end == End::kClose || end == End::kReset) {
                 const linger at_once{.l_onoff = 1, .l_linger = 0};
                 if (end == End::kReset) setsockopt(**peer, SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
                 peer.reset();
+                std::this_thread::sleep_for(before_the_frame);
+            } else {
+                shutdown(**peer, SHUT_WR);
             }
-            std::this_thread::sleep_for(before_the_frame);
-            std::optional<HttpExchange> exchange = listener.Take();
+            if (end == End::kCloseOnceAsked) {
+                const auto stopped = std::chrono::steady_clock::now();
+                pollfd asked{**peer, POLLIN};
+                ASSERT_EQ(poll(&asked, 1, 1000), 1) << "the device is not asked whether it listens";
+                exchange = listener.Take();
+                // The system holds an acknowledgement back for 40 ms: until then the device has said nothing.
+                tells = std::chrono::steady_clock::now() - stopped < 30ms;
+                peer.reset();
+            } else {
+                exchange = listener.Take();
+            }
             // A device that has only stopped sending may take a moment to say that it still listens, and the
             // listener calls once it has.
             if (!exchange && listens && await_notices(2)) exchange = listener.Take();
             if (exchange) {
-                ++handed_out;
+                handed_out += tells;
                 exchange->Respond(200, "answered");
-                if (peer && ReadAll(*peer).ends_with("answered")) ++answered;
+                if (peer && ReadAll(*peer).ends_with("answered")) answered += tells;
             }
             ASSERT_NO_FATAL_FAILURE(AwaitWaiting(0));
+            told += tells;
         }
-        EXPECT_EQ(handed_out, listens ? 10 : 0) << static_cast<int>(end) << " " << before_the_frame.count();
-        EXPECT_EQ(answered, listens ? 10 : 0) << static_cast<int>(end) << " " << before_the_frame.count();
+        const std::string named = fmt::format("{} {}", static_cast<int>(end), before_the_frame.count());
+        ASSERT_EQ(told, 10) << named;
+        EXPECT_EQ(handed_out, listens ? 10 : 0) << named;
+        EXPECT_EQ(answered, listens ? 10 : 0) << named;
     }
 }
 
