@@ -372,6 +372,78 @@ TEST(HttpListener, ConnectionsStillReadingTheirRequestMakeWayBeforeAnyWholeOne) 
     EXPECT_THAT(ReadAll(asked), EndsWith("answered"));
 }
 
+TEST(HttpListener, ATapUnderWayBesideWholeRequestsOfItsPhoneOutlastsHeadsThatNeverEnd) {
+    const Arrivals arrivals;
+    HttpListener listener(0);
+    // The phone's two polls wait for a frame, and its tap is on its way; then 61 devices fill the listener with heads
+    // that never end, each with one, so that the phone holds the most connections and the oldest still reading.
+    std::list<Descriptor> phone, heads;
+    for (int i = 0; i < 2; ++i) {
+        phone.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 2));
+        Send(phone.back(), fmt::format("GET /state{} HTTP/1.1\r\n\r\n", i));
+        ASSERT_NO_FATAL_FAILURE(Arrivals::Await(i + 1));
+    }
+    const Descriptor& tap = phone.emplace_back(Connect(listener.Port(), INADDR_LOOPBACK + 2));
+    Send(tap, "GET /push?op=1 HTTP/1.1\r\n");
+    for (int i = 0; i < 61; ++i) {
+        heads.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 10 + i));
+        Send(heads.back(), "GET /sl");
+    }
+    const Descriptor newcomer = Connect(listener.Port(), INADDR_LOOPBACK + 200);
+    Send(newcomer, "GET /new HTTP/1.1\r\n\r\n");
+    ASSERT_NO_FATAL_FAILURE(Arrivals::Await(3));
+
+    EXPECT_TRUE(IsShut(heads.front()));
+    EXPECT_TRUE(IsOpen(*std::next(heads.begin())));
+    EXPECT_TRUE(IsOpen(tap)) << "the tap made way for heads that never end";
+    Send(tap, "\r\n");
+    ASSERT_NO_FATAL_FAILURE(Arrivals::Await(4));
+    EXPECT_THAT(TakeAll(listener, "answered"), UnorderedElementsAre("/state0", "/state1", "/push?op=1", "/new"));
+    for (const Descriptor& peer : phone) EXPECT_THAT(ReadAll(peer), EndsWith("answered"));
+}
+
+TEST(HttpListener, ADeviceThatSpeaksCountsSixConnectionsFewerWhenOneMustMakeWay) {
+    const struct {
+        int phone;  // connections still reading, of a phone that has just been answered
+        int others, each;
+        bool phone_makes_way;
+    } cases[] = {
+        // A page open in three tabs, among devices that hold two connections each whose heads never end.
+        {3, 30, 2, false},
+        {7, 28, 2, false},
+        // Holding more than a browser opens, the phone floods the listener, and pushes out only its own.
+        {15, 49, 1, true},
+        {9, 27, 2, true},
+    };
+    for (const auto [reading, others, each, phone_makes_way] : cases) {
+        const Arrivals arrivals;
+        HttpListener listener(0);
+        const Descriptor asked = Connect(listener.Port(), INADDR_LOOPBACK + 2);
+        Send(asked, "GET /state HTTP/1.1\r\n\r\n");
+        EXPECT_THAT(ReplyTo(asked, listener), EndsWith("handed out"));
+        std::list<Descriptor> phone, heads;
+        for (int i = 0; i < reading; ++i) phone.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 2));
+        for (int device = 0; device < others; ++device) {
+            for (int i = 0; i < each; ++i) {
+                heads.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 10 + device));
+                Send(heads.back(), "GET /sl");
+            }
+        }
+        // The listener is full.
+        for (int filler = reading + others * each; filler < 64; ++filler) {
+            heads.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 100 + filler));
+        }
+        const Descriptor newcomer = Connect(listener.Port(), INADDR_LOOPBACK + 200);
+        Send(newcomer, "GET /new HTTP/1.1\r\n\r\n");
+        ASSERT_NO_FATAL_FAILURE(Arrivals::Await(2));
+
+        const Descriptor& first_to_go = phone_makes_way ? phone.front() : heads.front();
+        EXPECT_TRUE(IsShut(first_to_go)) << reading << " " << others;
+        for (const Descriptor& peer : phone) EXPECT_TRUE(&peer == &first_to_go || IsOpen(peer)) << reading;
+        for (const Descriptor& peer : heads) EXPECT_TRUE(&peer == &first_to_go || IsOpen(peer)) << reading;
+    }
+}
+
 TEST(HttpListener, ARequestIsHandedOutOnlyWhileItsDeviceListens) {
     // kCloseOnceAsked: the device stops sending, is asked, and closes before it has acknowledged what it was asked
     // with, as one does whose close is still on its way over the home network when the listener asks.
