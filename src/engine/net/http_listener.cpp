@@ -40,10 +40,10 @@ constexpr size_t kMostConnections = 64;
 /// phone's browser sends its head at once and polls every few hundred milliseconds, where a head that never ends, or
 /// comes a byte at a time, is seconds in coming.
 constexpr auto kPromptly = 1s, kLately = 10s;
-/// How many fewer connections a device that speaks is counted as holding, when connections make way: as many as a
-/// phone's browser opens to one address at once, for its tabs together. So a page open in several tabs, or a tap under
-/// way, keeps its connections while any device whose heads do not come holds one; and a device that holds more than
-/// that, whole requests or not, still pushes out only its own.
+/// How many connections a device that speaks may hold, whole or still reading, before those still reading count when
+/// one must make way: as many as a phone's browser opens to one address at once, for all its tabs. So a page open in
+/// several tabs, or a tap under way beside the page's polls, keeps its connections while any device whose heads do not
+/// come holds one; and a device that holds more, whole requests or not, still pushes out only its own.
 constexpr int kSpared = 6;
 /// Beyond this a device's own oldest connection makes way, one whose request is not yet whole first, so that a device
 /// that floods the listener pushes out only itself. A phone's browser opens a few at most. As each connection carries
@@ -222,7 +222,7 @@ private:
     /// Of those open connections that `may_go`, which are some, the first to make way. One whose request is whole goes
     /// last, as it must outlive a flood of heads that never end; of the others, the device that holds the most of them
     /// gives up its oldest, and of several such devices the one whose connection is the oldest. A device that has
-    /// lately spoken counts kSpared fewer.
+    /// lately spoken counts only those beyond kSpared of all it holds.
     std::list<Connection>::iterator FirstToGo(const std::function<bool(const Connection&)>& may_go) {
         for (const Connection& connection : open_) NoteWhetherItSpoke(connection);
         // A request may come whole meanwhile, so each connection is looked at once.
@@ -237,7 +237,10 @@ private:
         if (!std::ranges::all_of(choices, &Choice::whole)) std::erase_if(choices, &Choice::whole);
         std::map<in_addr_t, int> held;
         for (const Choice& choice : choices) ++held[choice.connection->Device()];
-        for (auto& [device, count] : held) count -= spoke_.contains(device) ? kSpared : 0;
+        for (auto& [device, count] : held) {
+            const auto in_all = static_cast<int>(std::ranges::count(open_, device, &Connection::Device));
+            if (spoke_.contains(device)) count = std::min(count, in_all - kSpared);
+        }
         // Connections are oldest first, so the first of those devices' is the oldest that any of them holds.
         const int most = std::ranges::max(held | std::views::values);
         return std::ranges::find_if(choices, [&](const Choice& c) { return held[c.connection->Device()] == most; })

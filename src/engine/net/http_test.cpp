@@ -402,27 +402,34 @@ TEST(HttpListener, ATapUnderWayBesideWholeRequestsOfItsPhoneOutlastsHeadsThatNev
     for (const Descriptor& peer : phone) EXPECT_THAT(ReadAll(peer), EndsWith("answered"));
 }
 
-TEST(HttpListener, ADeviceThatSpeaksCountsSixConnectionsFewerWhenOneMustMakeWay) {
+TEST(HttpListener, ADeviceThatSpeaksMayHoldSixConnectionsBeforeThoseStillReadingCount) {
     const struct {
-        int phone;  // connections still reading, of a phone that has just been answered
-        int others, each;
+        int whole, reading;  // of a phone that has just been answered
+        int others, each;    // devices whose heads never end, and how many each holds
         bool phone_makes_way;
     } cases[] = {
-        // A page open in three tabs, among devices that hold two connections each whose heads never end.
-        {3, 30, 2, false},
-        {7, 28, 2, false},
+        // A page open in three tabs, with its polls on their way or waiting for a frame.
+        {0, 3, 30, 2, false},
+        {3, 3, 29, 2, false},
+        {0, 7, 28, 2, false},
         // Holding more than a browser opens, the phone floods the listener, and pushes out only its own.
-        {15, 49, 1, true},
-        {9, 27, 2, true},
+        {0, 9, 27, 2, true},
+        {0, 15, 49, 1, true},
+        {10, 3, 51, 1, true},
     };
-    for (const auto [reading, others, each, phone_makes_way] : cases) {
+    for (const auto [whole, reading, others, each, phone_makes_way] : cases) {
         const Arrivals arrivals;
         HttpListener listener(0);
+        const std::string named = fmt::format("{} whole, {} still reading", whole, reading);
         const Descriptor asked = Connect(listener.Port(), INADDR_LOOPBACK + 2);
         Send(asked, "GET /state HTTP/1.1\r\n\r\n");
         EXPECT_THAT(ReplyTo(asked, listener), EndsWith("handed out"));
-        std::list<Descriptor> phone, heads;
-        for (int i = 0; i < reading; ++i) phone.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 2));
+        std::list<Descriptor> waiting, sending, heads;
+        for (int i = 0; i < whole; ++i) {
+            Send(waiting.emplace_back(Connect(listener.Port(), INADDR_LOOPBACK + 2)), "GET /waits HTTP/1.1\r\n\r\n");
+        }
+        ASSERT_NO_FATAL_FAILURE(Arrivals::Await(1 + whole));
+        for (int i = 0; i < reading; ++i) sending.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 2));
         for (int device = 0; device < others; ++device) {
             for (int i = 0; i < each; ++i) {
                 heads.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 10 + device));
@@ -430,17 +437,18 @@ TEST(HttpListener, ADeviceThatSpeaksCountsSixConnectionsFewerWhenOneMustMakeWay)
             }
         }
         // The listener is full.
-        for (int filler = reading + others * each; filler < 64; ++filler) {
+        for (int filler = whole + reading + others * each; filler < 64; ++filler) {
             heads.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 100 + filler));
         }
         const Descriptor newcomer = Connect(listener.Port(), INADDR_LOOPBACK + 200);
         Send(newcomer, "GET /new HTTP/1.1\r\n\r\n");
-        ASSERT_NO_FATAL_FAILURE(Arrivals::Await(2));
+        ASSERT_NO_FATAL_FAILURE(Arrivals::Await(2 + whole));
 
-        const Descriptor& first_to_go = phone_makes_way ? phone.front() : heads.front();
-        EXPECT_TRUE(IsShut(first_to_go)) << reading << " " << others;
-        for (const Descriptor& peer : phone) EXPECT_TRUE(&peer == &first_to_go || IsOpen(peer)) << reading;
-        for (const Descriptor& peer : heads) EXPECT_TRUE(&peer == &first_to_go || IsOpen(peer)) << reading;
+        const Descriptor& first_to_go = phone_makes_way ? sending.front() : heads.front();
+        EXPECT_TRUE(IsShut(first_to_go)) << named;
+        for (const auto* peers : {&waiting, &sending, &heads}) {
+            for (const Descriptor& peer : *peers) EXPECT_TRUE(&peer == &first_to_go || IsOpen(peer)) << named;
+        }
     }
 }
 
