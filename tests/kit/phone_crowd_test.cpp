@@ -35,7 +35,8 @@ Descriptor ConnectFrom(in_addr_t from, int port, int flags = 0) {
 }
 
 /// Devices that each keep `each` connections to the TV and send on each a head a byte a second, one that never ends,
-/// and connect again at once when the TV cuts one. They are 127.0.1.1 onwards.
+/// and connect again when the TV cuts one: half of them at once, the others when they next have a byte to send. They
+/// are 127.0.1.1 onwards.
 class Dribblers {
 public:
     Dribblers(int port, int devices, int each, Clock::duration longest)
@@ -55,43 +56,55 @@ private:
         return at < kHead.size() ? kHead[at] : 'w';
     }
 
+    struct Peer {
+        in_addr_t from;
+        bool at_once;
+        std::optional<Descriptor> socket;
+        size_t sent = 0;
+    };
+
+    void Connect(Peer& peer, int port) {
+        peer.socket.emplace(ConnectFrom(peer.from, port, SOCK_NONBLOCK));
+        peer.sent = 0;
+        ++opened_;
+    }
+
+    /// Whether the TV has cut the peer's connection.
+    static bool IsCut(const Peer& peer) {
+        char byte;
+        const ssize_t read = recv(**peer.socket, &byte, 1, MSG_DONTWAIT);
+        return read == 0 || (read < 0 && errno != EAGAIN && errno != ENOTCONN);
+    }
+
     void Run(int port, int devices, int each, Clock::time_point until) {
-        struct Peer {
-            in_addr_t from;
-            std::optional<Descriptor> socket;
-            size_t sent = 0;
-        };
         std::vector<Peer> peers;
-        const auto connect = [&](Peer& peer) {
-            peer.socket.emplace(ConnectFrom(peer.from, port, SOCK_NONBLOCK));
-            peer.sent = 0;
-            ++opened_;
-        };
         for (int device = 0; device < devices; ++device) {
-            for (int i = 0; i < each; ++i) connect(peers.emplace_back(Peer{(127u << 24) + (1 << 8) + device + 1}));
+            for (int i = 0; i < each; ++i) {
+                Connect(peers.emplace_back(Peer{(127u << 24) + (1 << 8) + device + 1, device % 2 == 0}), port);
+            }
         }
         // Bounded in time and in connections, however quickly the TV cuts them.
         constexpr int kMostConnections = 2'000'000;
         auto next_byte = Clock::now();
         while (!stop_ && Clock::now() < until && opened_ < kMostConnections) {
             std::vector<pollfd> watched;
-            for (const Peer& peer : peers) watched.push_back({.fd = **peer.socket, .events = POLLIN});
+            for (const Peer& peer : peers)
+                watched.push_back({.fd = peer.at_once ? **peer.socket : -1, .events = POLLIN});
             const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next_byte - Clock::now());
             poll(watched.data(), watched.size(), std::clamp<int>(wait.count(), 0, 100));
             const bool byte_due = Clock::now() >= next_byte;
             if (byte_due) next_byte += 1s;
             for (size_t i = 0; i < peers.size(); ++i) {
                 Peer& peer = peers[i];
-                char byte;
-                bool cut = (watched[i].revents & (POLLHUP | POLLERR)) != 0 ||
-                           ((watched[i].revents & POLLIN) != 0 && recv(**peer.socket, &byte, 1, 0) <= 0);
+                if (!byte_due && watched[i].revents == 0) continue;
+                bool cut = IsCut(peer);
                 if (!cut && byte_due) {
-                    byte = ByteOfTheHead(peer.sent);
+                    const char byte = ByteOfTheHead(peer.sent);
                     const ssize_t sent = send(**peer.socket, &byte, 1, MSG_NOSIGNAL);
                     if (sent == 1) ++peer.sent;
                     cut = sent < 0 && errno != EAGAIN && errno != ENOTCONN;
                 }
-                if (cut) connect(peer);
+                if (cut) Connect(peer, port);
             }
         }
     }
@@ -175,11 +188,15 @@ TEST(PhoneCrowd, ThreeTabsOfOnePhoneAndAPhoneOfOneRequestPerConnectionOutlastHea
     const std::string tv = child.app.Phone().value();
     tabs.Do("open " + tv + " 3");
     const auto watch = Watch();
-    const Dribblers crowd(PortOf(tv), 64, 2, watch + 10s);
+    const Dribblers crowd(PortOf(tv), 64, 2, watch + 15s);
     // The crowd has filled the listener before anything is counted.
     tabs.Do("watch 2000");
+    tabs.Do("count");
     OneRequestPerConnection phone(PortOf(tv), static_cast<int>(watch / 1s));
-    const json tally = tabs.Do(fmt::format("watch {}", watch.count()));
+    tabs.Do(fmt::format("watch {}", watch.count() / 2));
+    // The phone's browser loads the three pages again, each with its files.
+    tabs.Do("reload");
+    const json tally = tabs.Do(fmt::format("watch {}", watch.count() / 2));
 
     ASSERT_EQ(tally["tabs"].size(), 3) << tally.dump();
     for (const json& tab : tally["tabs"]) {

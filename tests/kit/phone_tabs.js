@@ -1,10 +1,11 @@
 // Tabs of one phone's browser on the TV's page, as when its QR code was scanned several times. Usage: node phone_tabs.js
 // It reads one command a line and answers each with one line of JSON, {"error": ...} when it fails.
-//   open ADDRESS COUNT   opens the page in that many tabs of one browser, which the TV sees as one device
-//   watch MS             lets that much time go by; then {tabs: [{asked, answered, failed, seen}]}: for each tab the
-//                        polls of /state that it sent in that time and those answered 200, how each of its requests
-//                        that failed in that time ended, and every state that its status line has been in since the
-//                        page loaded
+//   open ADDRESS COUNT   opens the page in that many tabs of one browser at once, which the TV sees as one device
+//   reload               loads every tab's page again, all at once, as a browser does that comes back to them
+//   count                counts from now on, for "watch"
+//   watch MS             lets that much time go by; then {tabs: [{asked, answered, failed, seen}]}: for each tab, since
+//                        "count", the polls of /state that it sent and those answered 200, and how each of its requests
+//                        that failed ended; and every state that its status line has been in since it was opened
 const readline = require('node:readline');
 const { launch } = require('./chromium.js');
 
@@ -22,8 +23,9 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
   });
   const problems = [];
   const tabs = [];
+  const seen = (tab) => tab.page.evaluate(() => window.seenStates);
   const open = async (address) => {
-    const tab = { page: await context.newPage(), asked: 0, answered: 0, failed: [] };
+    const tab = { page: await context.newPage(), asked: 0, answered: 0, failed: [], seenBefore: [] };
     const isState = (request) => new URL(request.url()).pathname === '/state';
     tab.page.on('pageerror', (error) => problems.push(error.message));
     tab.page.on('request', (request) => { if (isState(request)) tab.asked += 1; });
@@ -33,21 +35,32 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
       if (status !== 200) tab.failed.push(`${request.url()}: status ${status}`);
     });
     tab.page.on('requestfailed', (request) => tab.failed.push(`${request.url()}: ${request.failure()?.errorText}`));
-    await tab.page.goto(address);
     tabs.push(tab);
+    await tab.page.goto(address);
   };
   const commands = {
     async open(words) {
       const [address, count] = words.split(' ');
-      for (let i = 0; i < Number(count); ++i) await open(address);
+      await Promise.all(Array.from({ length: Number(count) }, () => open(address)));
+      return {};
+    },
+    async reload() {
+      await Promise.all(tabs.map(async (tab) => {
+        tab.seenBefore.push(...(await seen(tab)));
+        await tab.page.reload();
+      }));
+      return {};
+    },
+    count() {
+      for (const tab of tabs) Object.assign(tab, { asked: 0, answered: 0, failed: [] });
       return {};
     },
     async watch(ms) {
-      for (const tab of tabs) Object.assign(tab, { asked: 0, answered: 0, failed: [] });
       await sleep(Number(ms));
       const tally = [];
-      for (const { page, asked, answered, failed } of tabs) {
-        tally.push({ asked, answered, failed, seen: await page.evaluate(() => window.seenStates) });
+      for (const tab of tabs) {
+        const { asked, answered, failed, seenBefore } = tab;
+        tally.push({ asked, answered, failed, seen: [...seenBefore, ...(await seen(tab))] });
       }
       return { tabs: tally };
     },
