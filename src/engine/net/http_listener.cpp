@@ -213,7 +213,7 @@ private:
     }
 
     void NoteWhetherItSpoke(const Connection& connection) {
-        if (const auto whole = connection.CameWholePromptly()) {
+        if (const auto whole = connection.CameWholePromptly(); whole && Clock::now() - *whole <= kLately) {
             Clock::time_point& last = spoke_[connection.Device()];
             last = std::max(last, *whole);
         }
@@ -222,7 +222,7 @@ private:
     /// Of those open connections that `may_go`, which are some, the first to make way. One whose request is whole goes
     /// last, as it must outlive a flood of heads that never end; of the others, the device that holds the most of them
     /// gives up its oldest, and of several such devices the one whose connection is the oldest. A device that has
-    /// lately spoken counts only those beyond kSpared of all it holds.
+    /// lately spoken counts them only beyond kSpared of all that it holds.
     std::list<Connection>::iterator FirstToGo(const std::function<bool(const Connection&)>& may_go) {
         for (const Connection& connection : open_) NoteWhetherItSpoke(connection);
         // A request may come whole meanwhile, so each connection is looked at once.
@@ -248,7 +248,7 @@ private:
     }
 
     std::list<Connection> open_, leaving_;
-    /// The devices whose requests have come whole promptly within about kLately, and when the last did.
+    /// The devices whose requests have come whole promptly within kLately, and when the last did.
     std::map<in_addr_t, Clock::time_point> spoke_;
 };
 
