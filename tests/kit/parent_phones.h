@@ -17,10 +17,10 @@ namespace parent_phones {
 using namespace players;
 using nlohmann::json;
 
-/// The browser, with every phone that it has opened.
+/// The browser, with every phone that it has opened: parent_phone.js, or another script that speaks as it does.
 class Browser {
 public:
-    explicit Browser(drive::Driver& app) : app_(app) {
+    explicit Browser(drive::Driver& app, const char* script = "tests/kit/parent_phone.js") : app_(app) {
         int to_node[2], from_node[2];
         if (pipe(to_node) != 0 || pipe(from_node) != 0) throw engine::Error("no pipes");
         pid_ = fork();
@@ -28,7 +28,7 @@ public:
             dup2(to_node[0], 0);
             dup2(from_node[1], 1);
             for (int fd : {to_node[0], to_node[1], from_node[0], from_node[1]}) close(fd);
-            execlp("node", "node", "tests/kit/parent_phone.js", nullptr);
+            execlp("node", "node", script, nullptr);
             _exit(127);
         }
         close(to_node[0]);

@@ -98,21 +98,20 @@ public:
     /// out to ask, and its acknowledgement or its reset tells. One that has said neither after kLongestAsking is taken
     /// to listen.
     Hearing PeerHearing() {
-        const short seen = Events();
-        if ((seen & (POLLHUP | POLLERR)) != 0) return Hearing::kGone;
-        if ((seen & POLLRDHUP) == 0) return Hearing::kListening;
+        const Hearing seen = Seen(socket_);
+        if (seen != Hearing::kAsked) return seen;
         if (!asked_at_) {
             const ssize_t count = Send(kAnswerBegins.data(), kAnswerBegins.size());
             if (count < 0) return Hearing::kGone;
             ahead_ = count;
             asked_at_ = std::chrono::steady_clock::now();
             // A peer on this machine has mostly answered by now.
-            if ((Events() & (POLLHUP | POLLERR)) != 0) return Hearing::kGone;
+            if (Seen(socket_) == Hearing::kGone) return Hearing::kGone;
         }
         // Nothing else has been sent, so nothing waits to be acknowledged once the peer has taken those bytes.
         int unacknowledged = 0;
         if (ioctl(socket_, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged == 0) {
-            return (Events() & (POLLHUP | POLLERR)) != 0 ? Hearing::kGone : Hearing::kListening;
+            return Seen(socket_) == Hearing::kGone ? Hearing::kGone : Hearing::kListening;
         }
         return std::chrono::steady_clock::now() - *asked_at_ < kLongestAsking ? Hearing::kAsked : Hearing::kListening;
     }
@@ -158,11 +157,6 @@ private:
         return count;
     }
     ssize_t Send(const char* bytes, size_t size) { return send(socket_, bytes, size, MSG_NOSIGNAL); }
-    /// What poll sees on the socket now, the end of the peer's sending among it.
-    short Events() const {
-        pollfd state{.fd = socket_, .events = POLLRDHUP};
-        return poll(&state, 1, 0) > 0 ? state.revents : 0;
-    }
 
     int socket_;
     size_t unreceived_ = kMostRequestBytes;
@@ -228,6 +222,13 @@ void Refuse(int socket, int status, std::string_view reason) {
 
 uint64_t SocketReads() { return socket_reads; }
 
+Hearing Seen(int socket) {
+    pollfd state{.fd = socket, .events = POLLRDHUP};
+    const short seen = poll(&state, 1, 0) > 0 ? state.revents : 0;
+    if ((seen & (POLLHUP | POLLERR)) != 0) return Hearing::kGone;
+    return (seen & POLLRDHUP) != 0 ? Hearing::kAsked : Hearing::kListening;
+}
+
 void ServeConnection(int socket, const Answer& answer) {
     LimitedStream stream(socket);
     switch (stream.ReadHead()) {
@@ -252,6 +253,9 @@ void ServeConnection(int socket, const Answer& answer) {
         if (!reply.allow.empty()) response.set_header("Allow", reply.allow);
         return httplib::Server::HandlerResponse::Handled;
     });
+    // The library offers ranges in its answer to every HEAD, though none of our answers is ever a part of one.
+    protocol.set_post_routing_handler(
+        [](const httplib::Request&, httplib::Response& response) { response.headers.erase("Accept-Ranges"); });
     bool closed = false;
     protocol.process_request(stream, /*close_connection=*/true, closed, nullptr);
 }

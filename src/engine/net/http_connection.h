@@ -23,16 +23,22 @@ struct PeerReply {
 /// Whether an answer could still reach the peer.
 enum class Hearing {
     kListening,
-    /// The peer has stopped sending, and has been asked whether it still listens: it answers within a moment.
+    /// The peer has stopped sending, and has yet to say whether it still listens: asked, it answers within a moment.
     kAsked,
     kGone,
 };
 
-/// Answers a request. While it waits it may ask `hearing` whether the peer still listens, as often as it likes.
+/// Answers a request. While it waits it may ask `hearing` whether the peer still listens, as often as it likes, on the
+/// thread that serves the connection: the first time after the peer has stopped sending, the answer's first bytes go
+/// out to ask it, and kListening from then on means that it has said so, or has been silent too long to wait for.
 using Answer = std::function<PeerReply(PeerRequest request, const std::function<Hearing()>& hearing)>;
 
 /// Reads one request, has `answer` answer it and sends that. Blocks; shutting the socket down ends it early.
 void ServeConnection(int socket, const Answer& answer);
+
+/// What the socket shows of its peer now, from any thread: kGone once the peer has reset or the connection has gone,
+/// kAsked once it has stopped sending, whether or not it has been asked yet, and else kListening.
+Hearing Seen(int socket);
 
 /// How many times connections have asked their sockets for bytes since the start, for tests that count what a request
 /// costs.

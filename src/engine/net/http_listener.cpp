@@ -30,10 +30,21 @@ namespace {
 
 using namespace std::chrono_literals;
 
+using Clock = std::chrono::steady_clock;
+
 /// Beyond this a connection makes way for a new one, so that silent peers cannot lock a phone out: one whose request is
 /// not yet whole before any whose request is, and of those, of the devices that hold the most, the one whose oldest
 /// such connection is the oldest gives that up.
 constexpr size_t kMostConnections = 64;
+/// A device speaks that has sent a request whole within kPromptly of opening its connection, in the last kLately: a
+/// phone's browser sends its head at once and polls every few hundred milliseconds, where a head that never ends, or
+/// comes a byte at a time, is seconds in coming.
+constexpr auto kPromptly = 1s, kLately = 10s;
+/// How many connections a device that speaks may hold, whole or still reading, before those still reading count when
+/// one must make way: as many as a phone's browser opens to one address at once, for all its tabs. So a page open in
+/// several tabs, or a tap under way beside the page's polls, keeps its connections while any device whose heads do not
+/// come holds one; and a device that holds more, whole requests or not, still pushes out only its own.
+constexpr int kSpared = 6;
 /// Beyond this a device's own oldest connection makes way, one whose request is not yet whole first, so that a device
 /// that floods the listener pushes out only itself. A phone's browser opens a few at most. As each connection carries
 /// one request, this is also the most of a device's requests that can wait.
@@ -95,21 +106,26 @@ public:
     bool IsFinished() const { return finished_; }
     bool IsCut() const { return cut_; }
     /// Whether its request has come whole: it waits for its answer, or is being answered.
-    bool IsWhole() const { return whole_; }
+    bool IsWhole() const { return whole_at_.load() != Clock::time_point(); }
     in_addr_t Device() const { return device_; }
-    /// Whether an answer could still reach the peer, while its request is left: not once the connection has been cut.
-    /// Safe from any thread.
+    /// When its request came whole, if it came within kPromptly of the connection: what a device does that speaks.
+    std::optional<Clock::time_point> CameWholePromptly() const {
+        const Clock::time_point whole = whole_at_;
+        if (whole == Clock::time_point() || whole - opened_at_ > kPromptly) return std::nullopt;
+        return whole;
+    }
+    /// Whether an answer could still reach the peer, while its request is left: from what the socket shows now, and,
+    /// once the peer has stopped sending, from what it has said when its connection's thread asked. Safe from any
+    /// thread.
     detail::Hearing Hear() const {
         if (cut_) return detail::Hearing::kGone;
-        const std::lock_guard lock(hearing_mutex_);
-        const detail::Hearing hearing = hearing_ ? (*hearing_)() : detail::Hearing::kListening;
-        if (hearing == detail::Hearing::kAsked) asked_ = true;
-        return hearing;
+        const detail::Hearing seen = detail::Seen(*socket_);
+        return seen == detail::Hearing::kAsked && heard_ ? detail::Hearing::kListening : seen;
     }
 
     /// Reads no more; an answer under way may still go out.
     void CutOff() {
-        if (!cut_.exchange(true)) cut_off_at_ = std::chrono::steady_clock::now();
+        if (!cut_.exchange(true)) cut_off_at_ = Clock::now();
         shutdown(*socket_, SHUT_RD);
     }
     /// Ends the exchange at once, so that it finishes soon and nobody need wait for it, and drops its request.
@@ -121,45 +137,38 @@ public:
 
 private:
     detail::PeerReply Await(detail::PeerRequest request, const std::function<detail::Hearing()>& hearing) {
-        whole_ = true;
-        {
-            const std::lock_guard lock(hearing_mutex_);
-            hearing_ = &hearing;
-        }
-        // Take asks too, while the request is left; the answer, which is written next, must know what has gone
-        // out ahead of it.
-        struct Unhear {
-            Connection& connection;
-            ~Unhear() {
-                const std::lock_guard lock(connection.hearing_mutex_);
-                connection.hearing_ = nullptr;
-            }
-        } unhear{*this};
-        if (Hear() == detail::Hearing::kGone) return {.status = 503};
+        whole_at_ = Clock::now();
+        if (Listen(hearing) == detail::Hearing::kGone) return {.status = 503};
         std::optional<std::future<detail::PeerReply>> reply = desk_.Leave(*this, std::move(request));
         if (!reply) return {.status = 503};
         while (reply->wait_for(10ms) != std::future_status::ready) {
-            const detail::Hearing now = Hear();
-            if (now == detail::Hearing::kGone) {
+            if (Listen(hearing) == detail::Hearing::kGone) {
                 desk_.Withdraw(*this);
                 return {.status = 503};
             }
-            // Take may have passed it over while the peer had yet to say, whoever asked it.
-            if (now == detail::Hearing::kListening && asked_.exchange(false)) desk_.Release(*this);
         }
         return reply->get();
+    }
+
+    /// Asks the peer whether it still listens, on this thread, which alone writes to it; once a peer that has stopped
+    /// sending has said that it does, its request may be taken.
+    detail::Hearing Listen(const std::function<detail::Hearing()>& hearing) {
+        // What the socket showed before asking: the peer had stopped sending when it answered.
+        const bool stopped = detail::Seen(*socket_) != detail::Hearing::kListening;
+        const detail::Hearing now = hearing();
+        if (now == detail::Hearing::kListening && stopped && !heard_.exchange(true)) desk_.Release(*this);
+        return now;
     }
 
     Descriptor socket_;
     const in_addr_t device_;
     Desk& desk_;
-    std::atomic<bool> cut_ = false, finished_ = false, whole_ = false;
-    /// Whether the peer has been asked whether it listens, and has yet to be found to.
-    mutable std::atomic<bool> asked_ = false;
-    std::chrono::steady_clock::time_point cut_off_at_;
-    /// While its request is left: how to ask whether the peer listens, which Take asks too.
-    mutable std::mutex hearing_mutex_;
-    const std::function<detail::Hearing()>* hearing_ = nullptr;
+    const Clock::time_point opened_at_ = Clock::now();
+    std::atomic<bool> cut_ = false, finished_ = false;
+    /// Once the peer has stopped sending: whether it has since said that it still listens.
+    std::atomic<bool> heard_ = false;
+    std::atomic<Clock::time_point> whole_at_ = Clock::time_point();
+    Clock::time_point cut_off_at_;
     std::future<void> served_;
 };
 
@@ -170,8 +179,13 @@ public:
         for (Connection& connection : open_) connection.CutOff();
     }
 
-    /// Closes those that have finished, whose descriptors a new connection may need.
+    /// Closes those that have finished, whose descriptors a new connection may need, noting the devices that spoke.
     void Tidy() {
+        for (const Connection& connection : open_) {
+            if (connection.IsFinished()) NoteWhetherItSpoke(connection);
+        }
+        const Clock::time_point now = Clock::now();
+        std::erase_if(spoke_, [&](const auto& device) { return now - device.second > kLately; });
         open_.remove_if([](const Connection& connection) { return connection.IsFinished(); });
         leaving_.remove_if([](const Connection& connection) { return connection.IsFinished(); });
     }
@@ -186,13 +200,11 @@ public:
 
 private:
     void MakeRoomFor(in_addr_t device) {
-        std::map<in_addr_t, size_t> held;
-        for (const Connection& connection : open_) ++held[connection.Device()];
         std::list<Connection>::iterator leaving;
-        if (held[device] >= kMostFromOneDevice) {
-            leaving = FirstToGo(held, [device](const Connection& open) { return open.Device() == device; });
+        if (std::ranges::count(open_, device, &Connection::Device) >= kMostFromOneDevice) {
+            leaving = FirstToGo([device](const Connection& open) { return open.Device() == device; });
         } else if (open_.size() >= kMostConnections) {
-            leaving = FirstToGo(held, [](const Connection&) { return true; });
+            leaving = FirstToGo([](const Connection&) { return true; });
         } else {
             return;
         }
@@ -200,11 +212,19 @@ private:
         leaving_.splice(leaving_.end(), open_, leaving);
     }
 
-    /// Of those open connections that `may_go`, which are some: one whose request is not yet whole before any whose
-    /// request is, which must outlive a flood of heads that never end; and of those, of the devices that hold the most,
-    /// the oldest.
-    std::list<Connection>::iterator FirstToGo(std::map<in_addr_t, size_t>& held,
-                                              const std::function<bool(const Connection&)>& may_go) {
+    void NoteWhetherItSpoke(const Connection& connection) {
+        if (const auto whole = connection.CameWholePromptly(); whole && Clock::now() - *whole <= kLately) {
+            Clock::time_point& last = spoke_[connection.Device()];
+            last = std::max(last, *whole);
+        }
+    }
+
+    /// Of those open connections that `may_go`, which are some, the first to make way. One whose request is whole goes
+    /// last, as it must outlive a flood of heads that never end; of the others, the device that holds the most of them
+    /// gives up its oldest, and of several such devices the one whose connection is the oldest. A device that has
+    /// lately spoken counts them only beyond kSpared of all that it holds.
+    std::list<Connection>::iterator FirstToGo(const std::function<bool(const Connection&)>& may_go) {
+        for (const Connection& connection : open_) NoteWhetherItSpoke(connection);
         // A request may come whole meanwhile, so each connection is looked at once.
         struct Choice {
             std::list<Connection>::iterator connection;
@@ -215,14 +235,21 @@ private:
             if (may_go(*open)) choices.push_back({open, open->IsWhole()});
         }
         if (!std::ranges::all_of(choices, &Choice::whole)) std::erase_if(choices, &Choice::whole);
+        std::map<in_addr_t, int> held;
+        for (const Choice& choice : choices) ++held[choice.connection->Device()];
+        for (auto& [device, count] : held) {
+            const auto in_all = static_cast<int>(std::ranges::count(open_, device, &Connection::Device));
+            if (spoke_.contains(device)) count = std::min(count, in_all - kSpared);
+        }
         // Connections are oldest first, so the first of those devices' is the oldest that any of them holds.
-        const size_t most = std::ranges::max(
-            choices | std::views::transform([&](const Choice& c) { return held[c.connection->Device()]; }));
+        const int most = std::ranges::max(held | std::views::values);
         return std::ranges::find_if(choices, [&](const Choice& c) { return held[c.connection->Device()] == most; })
             ->connection;
     }
 
     std::list<Connection> open_, leaving_;
+    /// The devices whose requests have come whole promptly within kLately, and when the last did.
+    std::map<in_addr_t, Clock::time_point> spoke_;
 };
 
 /// Binds the socket to the port; false when another socket holds it.

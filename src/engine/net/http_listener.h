@@ -39,12 +39,13 @@ private:
 /// Listens on every IPv4 address for as long as it lives. Requests are read on threads, so a slow or silent peer holds
 /// up nobody. A head of more than 8 kB or 100 fields is refused with 431, a method that HTTP does not have with 501,
 /// and a request of more than 64 kB in all with 413; none of them is handed out. No answer is a part of one, so a
-/// Range field changes nothing. Of 64 connections at most 16 are one device's: beyond that its own oldest makes way,
-/// and beyond 64 the oldest of the devices that hold the most, so that a device that floods the listener pushes out
-/// nobody else. Either way one whose request is not yet whole goes before any whose request is. A request whose
-/// connection has gone, closed or reset by its peer or pushed out, is dropped unanswered. Once the peer has stopped
-/// sending, the answer's first bytes go out to ask whether it has closed or still listens, and its request is not
-/// handed out until it has said, for at most a second.
+/// Range field changes nothing and no answer offers ranges. Of 64 connections at most 16 are one device's: beyond that
+/// its own oldest makes way, and beyond 64 the oldest of the device that holds the most, so that a device that floods
+/// the listener pushes out nobody else. Either way those whose request is not yet whole go first, and a device holds
+/// what it holds of them; one that has lately sent whole requests promptly may hold six, whole or not, before any
+/// counts, so that heads that never end push out no phone. A request whose connection has gone, closed or reset by its
+/// peer or pushed out, is dropped unanswered. Once the peer has stopped sending, the answer's first bytes go out to ask
+/// whether it has closed or still listens, and its request is not handed out until it has said, for at most a second.
 class HttpListener {
 public:
     /// Port 0 takes a free one. Throws an Error when the port is taken.

@@ -372,13 +372,96 @@ TEST(HttpListener, ConnectionsStillReadingTheirRequestMakeWayBeforeAnyWholeOne) 
     EXPECT_THAT(ReadAll(asked), EndsWith("answered"));
 }
 
+TEST(HttpListener, ATapUnderWayBesideWholeRequestsOfItsPhoneOutlastsHeadsThatNeverEnd) {
+    const Arrivals arrivals;
+    HttpListener listener(0);
+    // The phone's two polls wait for a frame, and its tap is on its way; then 61 devices fill the listener with heads
+    // that never end, each with one, so that the phone holds the most connections and the oldest still reading.
+    std::list<Descriptor> phone, heads;
+    for (int i = 0; i < 2; ++i) {
+        phone.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 2));
+        Send(phone.back(), fmt::format("GET /state{} HTTP/1.1\r\n\r\n", i));
+        ASSERT_NO_FATAL_FAILURE(Arrivals::Await(i + 1));
+    }
+    const Descriptor& tap = phone.emplace_back(Connect(listener.Port(), INADDR_LOOPBACK + 2));
+    Send(tap, "GET /push?op=1 HTTP/1.1\r\n");
+    for (int i = 0; i < 61; ++i) {
+        heads.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 10 + i));
+        Send(heads.back(), "GET /sl");
+    }
+    const Descriptor newcomer = Connect(listener.Port(), INADDR_LOOPBACK + 200);
+    Send(newcomer, "GET /new HTTP/1.1\r\n\r\n");
+    ASSERT_NO_FATAL_FAILURE(Arrivals::Await(3));
+
+    EXPECT_TRUE(IsShut(heads.front()));
+    EXPECT_TRUE(IsOpen(*std::next(heads.begin())));
+    EXPECT_TRUE(IsOpen(tap)) << "the tap made way for heads that never end";
+    Send(tap, "\r\n");
+    ASSERT_NO_FATAL_FAILURE(Arrivals::Await(4));
+    EXPECT_THAT(TakeAll(listener, "answered"), UnorderedElementsAre("/state0", "/state1", "/push?op=1", "/new"));
+    for (const Descriptor& peer : phone) EXPECT_THAT(ReadAll(peer), EndsWith("answered"));
+}
+
+TEST(HttpListener, ADeviceThatSpeaksMayHoldSixConnectionsBeforeThoseStillReadingCount) {
+    const struct {
+        int whole, reading;  // of a phone that has just been answered
+        int others, each;    // devices whose heads never end, and how many each holds
+        bool phone_makes_way;
+    } cases[] = {
+        // A page open in three tabs, with its polls on their way or waiting for a frame.
+        {0, 3, 30, 2, false},
+        {3, 3, 29, 2, false},
+        {0, 7, 28, 2, false},
+        // Holding more than a browser opens, the phone floods the listener, and pushes out only its own.
+        {0, 9, 27, 2, true},
+        {0, 15, 49, 1, true},
+        {10, 3, 51, 1, true},
+    };
+    for (const auto [whole, reading, others, each, phone_makes_way] : cases) {
+        const Arrivals arrivals;
+        HttpListener listener(0);
+        const std::string named = fmt::format("{} whole, {} still reading", whole, reading);
+        const Descriptor asked = Connect(listener.Port(), INADDR_LOOPBACK + 2);
+        Send(asked, "GET /state HTTP/1.1\r\n\r\n");
+        EXPECT_THAT(ReplyTo(asked, listener), EndsWith("handed out"));
+        std::list<Descriptor> waiting, sending, heads;
+        for (int i = 0; i < whole; ++i) {
+            Send(waiting.emplace_back(Connect(listener.Port(), INADDR_LOOPBACK + 2)), "GET /waits HTTP/1.1\r\n\r\n");
+        }
+        ASSERT_NO_FATAL_FAILURE(Arrivals::Await(1 + whole));
+        for (int i = 0; i < reading; ++i) sending.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 2));
+        for (int device = 0; device < others; ++device) {
+            for (int i = 0; i < each; ++i) {
+                heads.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 10 + device));
+                Send(heads.back(), "GET /sl");
+            }
+        }
+        // The listener is full.
+        for (int filler = whole + reading + others * each; filler < 64; ++filler) {
+            heads.push_back(Connect(listener.Port(), INADDR_LOOPBACK + 100 + filler));
+        }
+        const Descriptor newcomer = Connect(listener.Port(), INADDR_LOOPBACK + 200);
+        Send(newcomer, "GET /new HTTP/1.1\r\n\r\n");
+        ASSERT_NO_FATAL_FAILURE(Arrivals::Await(2 + whole));
+
+        const Descriptor& first_to_go = phone_makes_way ? sending.front() : heads.front();
+        EXPECT_TRUE(IsShut(first_to_go)) << named;
+        for (const auto* peers : {&waiting, &sending, &heads}) {
+            for (const Descriptor& peer : *peers) EXPECT_TRUE(&peer == &first_to_go || IsOpen(peer)) << named;
+        }
+    }
+}
+
 TEST(HttpListener, ARequestIsHandedOutOnlyWhileItsDeviceListens) {
-    enum class End { kClose, kReset, kStopSending, kStopSendingAndAcknowledgeLate };
+    // kCloseOnceAsked: the device stops sending, is asked, and closes before it has acknowledged what it was asked
+    // with, as one does whose close is still on its way over the home network when the listener asks.
+    enum class End { kClose, kReset, kStopSending, kStopSendingAndAcknowledgeLate, kCloseOnceAsked };
     const struct {
         End end;
         std::chrono::milliseconds before_the_frame;
-    } cases[] = {{End::kClose, 0ms}, {End::kClose, 3ms},       {End::kReset, 0ms},
-                 {End::kReset, 3ms}, {End::kStopSending, 0ms}, {End::kStopSendingAndAcknowledgeLate, 0ms}};
+    } cases[] = {{End::kClose, 0ms},         {End::kClose, 3ms},       {End::kReset, 0ms},
+                 {End::kReset, 3ms},         {End::kStopSending, 0ms}, {End::kStopSendingAndAcknowledgeLate, 0ms},
+                 {End::kCloseOnceAsked, 0ms}};
     // Counts the listener's calls, a request left or one that may be taken now.
     static std::atomic<int> notices;
     HttpListener::OnRequest([] { ++notices; });
@@ -390,37 +473,52 @@ TEST(HttpListener, ARequestIsHandedOutOnlyWhileItsDeviceListens) {
     HttpListener::OnRequest(nullptr);
     for (const auto [end, before_the_frame] : cases) {
         const bool listens = end == End::kStopSending || end == End::kStopSendingAndAcknowledgeLate;
-        int handed_out = 0, answered = 0;
-        for (int i = 0; i < 10; ++i) {
+        int handed_out = 0, answered = 0, told = 0;
+        for (int i = 0; i < 50 && told < 10; ++i) {
             notices = 0;
             std::optional<Descriptor> peer = Connect(listener.Port());
             const int off = 0;
-            if (end == End::kStopSendingAndAcknowledgeLate) {
+            if (end == End::kStopSendingAndAcknowledgeLate || end == End::kCloseOnceAsked) {
                 setsockopt(**peer, IPPROTO_TCP, TCP_QUICKACK, &off, sizeof off);
             }
             Send(*peer, "GET /a HTTP/1.1\r\n\r\n");
             ASSERT_TRUE(await_notices(1));
-            if (listens) {
-                shutdown(**peer, SHUT_WR);
-            } else {
+            std::optional<HttpExchange> exchange;
+            bool tells = true;
+            if (end == End::kClose || end == End::kReset) {
                 const linger at_once{.l_onoff = 1, .l_linger = 0};
                 if (end == End::kReset) setsockopt(**peer, SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
                 peer.reset();
+                std::this_thread::sleep_for(before_the_frame);
+            } else {
+                shutdown(**peer, SHUT_WR);
             }
-            std::this_thread::sleep_for(before_the_frame);
-            std::optional<HttpExchange> exchange = listener.Take();
+            if (end == End::kCloseOnceAsked) {
+                const auto stopped = std::chrono::steady_clock::now();
+                pollfd asked{**peer, POLLIN};
+                ASSERT_EQ(poll(&asked, 1, 1000), 1) << "the device is not asked whether it listens";
+                exchange = listener.Take();
+                // The system holds an acknowledgement back for 40 ms: until then the device has said nothing.
+                tells = std::chrono::steady_clock::now() - stopped < 30ms;
+                peer.reset();
+            } else {
+                exchange = listener.Take();
+            }
             // A device that has only stopped sending may take a moment to say that it still listens, and the
             // listener calls once it has.
             if (!exchange && listens && await_notices(2)) exchange = listener.Take();
             if (exchange) {
-                ++handed_out;
+                handed_out += tells;
                 exchange->Respond(200, "answered");
-                if (peer && ReadAll(*peer).ends_with("answered")) ++answered;
+                if (peer && ReadAll(*peer).ends_with("answered")) answered += tells;
             }
             ASSERT_NO_FATAL_FAILURE(AwaitWaiting(0));
+            told += tells;
         }
-        EXPECT_EQ(handed_out, listens ? 10 : 0) << static_cast<int>(end) << " " << before_the_frame.count();
-        EXPECT_EQ(answered, listens ? 10 : 0) << static_cast<int>(end) << " " << before_the_frame.count();
+        const std::string named = fmt::format("{} {}", static_cast<int>(end), before_the_frame.count());
+        ASSERT_EQ(told, 10) << named;
+        EXPECT_EQ(handed_out, listens ? 10 : 0) << named;
+        EXPECT_EQ(answered, listens ? 10 : 0) << named;
     }
 }
 
@@ -445,6 +543,29 @@ TEST(HttpListener, ARangeFieldChangesNoAnswer) {
             << field;
         exchange->Respond(404, "not here, whole");
         EXPECT_THAT(ReadAll(peer), AllOf(StartsWith("HTTP/1.1 404 "), EndsWith("\r\n\r\nnot here, whole"))) << field;
+    }
+}
+
+TEST(HttpListener, NoAnswerOffersRanges) {
+    // No answer is a part of one, whatever the method and the status, so none says that a part may be asked for.
+    const struct {
+        const char* method;
+        int status;
+    } cases[] = {{"HEAD", 200}, {"HEAD", 404}, {"HEAD", 405}, {"GET", 200}, {"GET", 404}, {"POST", 405}};
+    for (const auto [method, status] : cases) {
+        HttpListener listener(0);
+        const Descriptor peer = Connect(listener.Port());
+        Send(peer, fmt::format("{} /state HTTP/1.1\r\nRange: bytes=0-1\r\n\r\n", method));
+        HttpExchange exchange = NextExchange(listener);
+        if (status == 405) {
+            exchange.RefuseMethod("GET");
+        } else {
+            exchange.Respond(status, "whole");
+        }
+        std::string reply = ReadAll(peer);
+        EXPECT_THAT(reply, StartsWith(fmt::format("HTTP/1.1 {} ", status))) << method;
+        std::ranges::transform(reply, reply.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_THAT(reply, Not(HasSubstr("accept-ranges"))) << method << " " << status << ": " << reply;
     }
 }
 
