@@ -438,6 +438,24 @@ const Case kCases[] = {
          page = family.phone.Until("right");
          EXPECT_THAT(page["status"].get<std::string>(), testing::StartsWith("电视说：答对啦！\n"));
      }},
+    {"APictureThatDoesNotArriveIsNamedInWords",
+     [] {
+         // The first picture's request is lost on the way: its button says its name in words alone.
+         Family family("bin_lids", 83);
+         Player& child = family.child;
+         child.Press("playmode/double");
+         ASSERT_TRUE(child.AwaitTurn());
+         const json choices = json::parse(Tv(child)["choices"].get<std::string>());
+         const json& first = choices.at("buttons").at(0);
+         family.phone.Do(fmt::format("drop request /static/{} 1", first.at("url").get<std::string>()));
+         family.Open();
+         const json page = family.phone.Do("named");
+         ASSERT_FALSE(page.contains("error")) << page;
+         const std::string url = first.at("url");
+         const size_t slash = url.rfind('/');
+         const json names = json::parse(child.phone.Request("static/" + url.substr(0, slash) + "/names.json").body);
+         EXPECT_EQ(page["buttons"][0]["name"], names.at("names").at(url.substr(slash + 1)));
+     }},
     {"TheTitleFollowsTheGame",
      [] {
          Family family("truck_subtraction", 79);

@@ -119,7 +119,10 @@ async function nameThePictures(buttons, text) {
         const name = list?.names?.[pictures[i].url.slice(pictures[i].url.lastIndexOf("/") + 1)];
         if (!name) continue;
         const button = pictures[i].button;
-        button.querySelector("img").alt = "";
+        // A picture that did not arrive has left its number in words: the name takes its place.
+        const picture = button.querySelector("img");
+        if (picture) picture.alt = "";
+        else button.replaceChildren();
         button.append(element("span", name));
     }
     const said = lists.find((list) => list?.heading)?.heading;
