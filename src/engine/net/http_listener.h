@@ -37,8 +37,8 @@ private:
 };
 
 /// Listens on every IPv4 address for as long as it lives. Requests are read on threads, so a slow or silent peer holds
-/// up nobody. A head of more than 8 kB or 100 fields is refused with 431, a method that HTTP does not have with 501,
-/// and a request of more than 64 kB in all with 413; none of them is handed out. No answer is a part of one, so a
+/// up nobody. A head of more than 8 KiB or 100 fields is refused with 431, a method that HTTP does not have with 501,
+/// and a request of more than 64 KiB in all with 413; none of them is handed out. No answer is a part of one, so a
 /// Range field changes nothing and no answer offers ranges. Of 64 connections at most 16 are one device's: beyond that
 /// its own oldest makes way, and beyond 64 the oldest of the device that holds the most, so that a device that floods
 /// the listener pushes out nobody else. Either way those whose request is not yet whole go first, and a device holds
