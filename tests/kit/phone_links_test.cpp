@@ -455,6 +455,7 @@ const Case kCases[] = {
          const size_t slash = url.rfind('/');
          const json names = json::parse(child.phone.Request("static/" + url.substr(0, slash) + "/names.json").body);
          EXPECT_EQ(page["buttons"][0]["name"], names.at("names").at(url.substr(slash + 1)));
+         family.phone.Shot("picture-lost");
      }},
     {"TheTitleFollowsTheGame",
      [] {
